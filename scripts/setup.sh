@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what Velorin needs on a Debian machine; safe to run again.
+#   scripts/setup.sh          build tools, libraries, the browser and Hebrew fonts
+#   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core)
+#   scripts/setup.sh --bench  also what the benchmarks compare against (wrk, nginx)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  g++ cmake make pkg-config
+  libcpp-httplib-dev rapidjson-dev zlib1g-dev
+  chromium culmus fonts-dejavu-core fonts-noto-core xdg-utils
+)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
+  libreoffice-writer-nogui poppler-utils python3)
+bench_packages=(wrk nginx-light hyperfine)
+
+want_test=0 want_bench=0
+for arg in "$@"; do
+  case "$arg" in
+    --test) want_test=1 ;;
+    --bench) want_test=1 want_bench=1 ;;
+    *) echo "unknown option: $arg" >&2; exit 2 ;;
+  esac
+done
+[ $want_test -eq 1 ] && packages+=("${test_packages[@]}")
+[ $want_bench -eq 1 ] && packages+=("${bench_packages[@]}")
+
+# Node may come from elsewhere than Debian; bring Debian's only when there is none.
+if [ $want_test -eq 1 ] && ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if [ $want_test -eq 1 ] && [ ! -d node_modules/playwright-core ]; then
+  npm install --no-audit --no-fund --no-package-lock
+fi

@@ -1,0 +1,28 @@
+// The puzzle record: what the page builds and every output prints.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velorin {
+
+// One hidden word: letter k lies at row r + k*dr, column c + k*dc.
+struct Place {
+  int64_t r = 0, c = 0, dr = 0, dc = 0, n = 0;
+};
+
+struct Puzzle {
+  std::string title;
+  std::string level;                           // "easy", "medium" or "hard"
+  std::vector<std::vector<std::string>> grid;  // grid[row][col]; column 0 is drawn on the right
+  std::optional<std::vector<std::string>> words;  // nullopt: the body lacked it or gave null
+  std::optional<std::vector<Place>> places;
+  bool showList = false;
+  bool solution = false;
+};
+
+// The one error text for every puzzle that cannot be read or is not valid.
+inline constexpr const char* kInvalidPuzzle = "התפזורת לא תקינה";
+
+}  // namespace velorin
