@@ -1,0 +1,65 @@
+#include "document.h"
+
+#include "geometry.h"
+#include "grid_table.h"
+#include "markup.h"
+#include "namespaces.h"
+#include "word_list.h"
+
+namespace velorin {
+namespace {
+
+using namespace geometry;
+
+std::string levelName(const std::string& level) {
+  if (level == "easy") return "קלה";
+  if (level == "hard") return "קשה";
+  return "בינונית";
+}
+
+std::string sectionProperties() {
+  auto q = [](int v) { return "\"" + std::to_string(v) + "\""; };
+  return R"(<w:sectPr><w:footerReference w:type="default" r:id="rIdFooter"/><w:pgSz w:w=)" + q(kPageWidth) +
+         " w:h=" + q(kPageHeight) + "/><w:pgMar w:top=" + q(kMarginTop) + " w:right=" + q(kMarginRight) +
+         " w:bottom=" + q(kMarginBottom) + " w:left=" + q(kMarginLeft) +
+         R"( w:header="500" w:footer="450" w:gutter="0"/><w:bidi/></w:sectPr>)";
+}
+
+}  // namespace
+
+std::string pageOf(const Puzzle& p, bool solution) {
+  const std::string title = p.title.empty() ? "תפזורת" : p.title;
+  const size_t words = p.words ? p.words->size() : 0;
+
+  std::string heading, subtitle;
+  if (solution) {
+    heading = "פתרון: " + title;
+    subtitle = "המילים מסומנות בצבע";
+  } else {
+    heading = title;
+    subtitle = "מצאו את " + std::to_string(words) + " המילים המסתתרות \u00B7 רמה " + levelName(p.level);
+  }
+
+  std::string out = paragraph(60, "center", run(heading, 52, true, kNavy));
+  out += paragraph(240, "center", run(subtitle, 24, false, kDarkGold));
+  out += gridTable(p, solution);
+  out += paragraph(240, "center", "");
+  if (!solution) out += wordList(p);
+  return out;
+}
+
+std::string documentXML(const Puzzle& p) {
+  std::string out = ns::kDeclaration;
+  out += std::string(R"(<w:document xmlns:w=")") + ns::kWordMain + R"(" xmlns:r=")" + ns::kRelationships +
+         R"("><w:body>)";
+  out += pageOf(p, false);
+  if (p.solution) {
+    out += R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
+    out += pageOf(p, true);
+  }
+  out += sectionProperties();
+  out += "</w:body></w:document>";
+  return out;
+}
+
+}  // namespace velorin

@@ -1,0 +1,46 @@
+#include "footer.h"
+
+#include "markup.h"
+#include "namespaces.h"
+#include "record/credit.h"
+
+namespace velorin {
+namespace {
+
+// The emblem as an inline picture, about 7.2 mm square, with no distance to
+// the text; its relationship id is the footer's "rIdEmblem".
+std::string emblemRun() {
+  const std::string side = "260000";  // EMU
+  return R"(<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx=")" + side +
+         R"(" cy=")" + side + R"("/><wp:docPr id="1" name="Kelmora"/><a:graphic xmlns:a=")" + ns::kDrawingMain +
+         R"("><a:graphicData uri=")" + ns::kPicture + R"("><pic:pic xmlns:pic=")" + ns::kPicture +
+         R"("><pic:nvPicPr><pic:cNvPr id="1" name="emblem.png"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed="rIdEmblem"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx=")" +
+         side + R"(" cy=")" + side +
+         R"("/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)";
+}
+
+// A light gold line 6 points above the text.
+std::string rule() {
+  std::string b = border("top", 6, "E5C66E");
+  const std::string from = R"(w:space="0")";
+  b.replace(b.find(from), from.size(), R"(w:space="6")");
+  return b;
+}
+
+}  // namespace
+
+std::string footerXML() {
+  const char* grey = "6B7280";
+  std::string out = ns::kDeclaration;
+  out += std::string(R"(<w:ftr xmlns:w=")") + ns::kWordMain + R"(" xmlns:r=")" + ns::kRelationships +
+         R"(" xmlns:wp=")" + ns::kWordDrawing + R"(">)";
+  out += R"(<w:p><w:pPr><w:bidi/><w:pBdr>)" + rule() +
+         R"(</w:pBdr><w:spacing w:before="120" w:after="0"/><w:jc w:val="center"/></w:pPr>)";
+  out += emblemRun();
+  out += run("  ", 18, false, grey);
+  out += run(kCreditLine, 18, false, grey);
+  out += "</w:p></w:ftr>";
+  return out;
+}
+
+}  // namespace velorin

@@ -1,0 +1,13 @@
+// The letter grid as a centred right-to-left table of square cells.
+#pragma once
+#include <string>
+
+#include "record/puzzle.h"
+
+namespace velorin {
+
+// For a validated puzzle. On the solution page the cells of every place are
+// shaded and bold; the other letters are grey.
+std::string gridTable(const Puzzle& p, bool solution);
+
+}  // namespace velorin

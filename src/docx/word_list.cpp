@@ -1,0 +1,44 @@
+#include "word_list.h"
+
+#include "geometry.h"
+#include "markup.h"
+
+namespace velorin {
+
+using namespace geometry;
+
+std::string wordList(const Puzzle& p) {
+  static const std::vector<std::string> kNone;
+  const std::vector<std::string>& words = p.words ? *p.words : kNone;
+
+  if (!p.showList) {
+    std::string sentence = "בתפזורת מסתתרות " + std::to_string(words.size()) + " מילים. בהצלחה!";
+    return paragraph(0, "center", run(sentence, 26, true, kNavy));
+  }
+
+  const size_t k = listColumns(words.size());
+  const std::string width = std::to_string(listColumnWidth(static_cast<int>(k)));
+  std::string out = tableStart();
+  for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+    out += std::string("<w:") + side + R"( w:val="nil"/>)";
+  }
+  out += "</w:tblBorders></w:tblPr><w:tblGrid>";
+  for (size_t j = 0; j < k; ++j) out += R"(<w:gridCol w:w=")" + width + R"("/>)";
+  out += "</w:tblGrid>";
+
+  for (size_t i = 0; i < words.size(); i += k) {
+    out += "<w:tr>";
+    for (size_t j = 0; j < k; ++j) {
+      // Only the last row can run out of words; its spare cells stay empty.
+      const std::string text = i + j < words.size() ? "\u25CB  " + words[i + j] : "";
+      out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/></w:tcPr>)";
+      out += paragraph(80, "right", run(text, 26, false, kNavy));
+      out += "</w:tc>";
+    }
+    out += "</w:tr>";
+  }
+  out += "</w:tbl>";
+  return out;
+}
+
+}  // namespace velorin

@@ -1,0 +1,13 @@
+// The words to find under the grid, or the sentence that stands in their place.
+#pragma once
+#include <string>
+
+#include "record/puzzle.h"
+
+namespace velorin {
+
+// A borderless table of 3 or 4 columns, filled row by row from the right;
+// when the puzzle hides the list, one sentence with the number of words.
+std::string wordList(const Puzzle& p);
+
+}  // namespace velorin

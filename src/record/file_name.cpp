@@ -1,0 +1,108 @@
+#include "file_name.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace velorin {
+namespace {
+
+constexpr size_t kMaxLength = 60;
+constexpr const char* kFallback = "תפזורת";
+
+// Decodes UTF-8, leaving out every byte that does not belong to a valid
+// sequence: a file name must be valid text on every platform.
+std::vector<char32_t> decode(std::string_view s) {
+  std::vector<char32_t> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    bool ok = len != 0 && i + len <= s.size();
+    for (size_t k = 1; ok && k < len; ++k) {
+      unsigned char t = static_cast<unsigned char>(s[i + k]);
+      ok = (t & 0xC0) == 0x80;
+      cp = (cp << 6) | (t & 0x3F);
+    }
+    static constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && cp >= kMinForLength[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
+      out.push_back(cp);
+      i += len;
+    } else {
+      ++i;  // drop this byte and resynchronise on the next one
+    }
+  }
+  return out;
+}
+
+void encode(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// The Unicode White_Space property.
+bool isWhiteSpace(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
+}
+
+// Characters Windows refuses in a file name.
+bool isForbidden(char32_t c) {
+  return c < 0x20 || std::u32string_view(U"<>:\"/\\|?*").find(c) != std::u32string_view::npos;
+}
+
+template <class Pred>
+void trimEnds(std::vector<char32_t>& t, Pred drop) {
+  auto last = std::find_if_not(t.rbegin(), t.rend(), drop).base();
+  t.erase(last, t.end());
+  t.erase(t.begin(), std::find_if_not(t.begin(), t.end(), drop));
+}
+
+// Windows opens a device, not a file, for names like "con.docx" or
+// "nul.x.docx": the part before the first full stop, trailing spaces aside,
+// is what counts, in any case.
+bool isDeviceName(const std::vector<char32_t>& t) {
+  auto stop = std::find(t.begin(), t.end(), U'.');
+  std::u32string stem(t.begin(), stop);
+  while (!stem.empty() && stem.back() == U' ') stem.pop_back();
+  for (char32_t& c : stem) {
+    if (c >= U'a' && c <= U'z') c -= U'a' - U'A';
+  }
+  if (stem == U"CON" || stem == U"PRN" || stem == U"AUX" || stem == U"NUL") return true;
+  if (stem.size() != 4 || (stem.substr(0, 3) != U"COM" && stem.substr(0, 3) != U"LPT")) return false;
+  char32_t d = stem[3];
+  return (d >= U'0' && d <= U'9') || d == 0xB9 || d == 0xB2 || d == 0xB3;
+}
+
+}  // namespace
+
+std::string fileName(std::string_view title) {
+  std::vector<char32_t> t = decode(title);
+  trimEnds(t, isWhiteSpace);
+  std::erase_if(t, isForbidden);
+  trimEnds(t, [](char32_t c) { return c == U'.' || c == U' '; });
+  if (t.empty()) return kFallback;
+  if (isDeviceName(t)) t.insert(t.begin(), U'_');
+  if (t.size() > kMaxLength) t.resize(kMaxLength);
+
+  std::string out;
+  for (char32_t c : t) encode(c, out);
+  return out;
+}
+
+}  // namespace velorin
