@@ -1,0 +1,306 @@
+// The studio page's controller: talks to the local server, shows messages,
+// draws and scales the preview, keeps the form draft, runs the terms dialog.
+// It runs inside the page's one strict-mode function, after the word reader
+// and the puzzle engine, and sees TOKEN, EMBLEM and CREDIT from there.
+
+const $ = (id) => document.getElementById(id);
+
+let puzzle = null;
+let view = "puzzle";
+let accepted = false;
+let toastTimer = 0;
+let draftTimer = 0;
+
+const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word..." };
+
+// ---- server calls ----------------------------------------------------
+
+async function call(path, body) {
+  const reply = await fetch(path, {
+    method: "POST",
+    headers: { "X-Token": TOKEN, "Content-Type": "application/json" },
+    body: body === undefined ? "{}" : JSON.stringify(body),
+  });
+  if (reply.status < 200 || reply.status > 299) {
+    const text = (await reply.text()).trim();
+    throw new Error(text || "שגיאה");
+  }
+  return reply.json();
+}
+
+// ---- message bar and busy overlay ------------------------------------
+
+function hideToast() {
+  clearTimeout(toastTimer);
+  $("toast").hidden = true;
+}
+
+// buttons: a list of { text, gold, action }; any list, even empty, keeps the bar 15 s.
+function toast(text, bad, buttons) {
+  $("toastText").textContent = text;
+  const row = $("toastBtns");
+  row.replaceChildren();
+  for (const b of buttons || []) {
+    const el = document.createElement("button");
+    el.type = "button";
+    el.className = b.gold ? "btn btn--gold" : "btn";
+    el.textContent = b.text;
+    el.addEventListener("click", b.action);
+    row.append(el);
+  }
+  $("toast").classList.toggle("bad", bad === true);
+  $("toast").hidden = false;
+  clearTimeout(toastTimer);
+  toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
+}
+
+// The dialog and the busy overlay take the page out of reach of the keyboard
+// too, not only of the mouse.
+function shield() {
+  const blocked = !$("about").hidden || !$("busy").hidden;
+  $("app").inert = blocked;
+  $("sig").inert = blocked;
+}
+
+function busy(on, text) {
+  $("busyText").textContent = text || "רגע...";
+  $("busy").hidden = !on;
+  shield();
+}
+
+// ---- preview ---------------------------------------------------------
+
+function draw() {
+  if (!puzzle) return;
+  $("empty").hidden = true;
+  $("tabs").hidden = false;
+  const old = $("stage").querySelector(".paper");
+  if (old) old.remove();
+  const paper = document.createElement("div");
+  paper.className = "paper";
+  paper.append(drawSheet(puzzle, view === "answers", EMBLEM, CREDIT));
+  $("stage").append(paper);
+  fit();
+}
+
+function fit() {
+  const paper = $("stage").querySelector(".paper");
+  if (!paper) return;
+  const sheet = paper.firstElementChild;
+  const w = sheet.offsetWidth;
+  const h = sheet.offsetHeight;
+  const stage = $("stage");
+  let sc = Math.min((stage.clientWidth - 36) / w, (stage.clientHeight - 36) / h);
+  sc = Math.min(1.2, Math.max(0.3, sc));
+  paper.style.width = w * sc + "px";
+  paper.style.height = h * sc + "px";
+  sheet.style.transform = "scale(" + sc + ")";
+}
+
+function setView(v) {
+  view = v;
+  for (const [id, name] of [["tPuzzle", "puzzle"], ["tAnswers", "answers"]]) {
+    const on = v === name;
+    $(id).setAttribute("aria-selected", on ? "true" : "false");
+    $(id).tabIndex = on ? 0 : -1;
+  }
+  draw();
+}
+
+// ---- printing and saving ---------------------------------------------
+
+async function printPuzzle() {
+  if (!puzzle) return;
+  try {
+    const reply = await call("/api/print", puzzle);
+    // Only our own print page may be opened from here.
+    const url = new URL(reply.url, location.href);
+    if (url.origin !== location.origin) throw new Error("שגיאה");
+    if (!window.open(url.href, "print", "width=900,height=1000")) {
+      toast("החלון של ההדפסה לא נפתח.", true);
+    }
+  } catch (err) {
+    toast(err.message, true);
+  }
+}
+
+function openPath(path) {
+  call("/api/open", path ? { path } : {}).catch(() => {});
+}
+
+async function saveAs(kind) {
+  if (!puzzle) return;
+  busy(true, BUSY_TEXT[kind]);
+  try {
+    const reply = await call("/api/" + kind, puzzle);
+    busy(false);
+    toast("נשמר: " + reply.name, false, [
+      { text: "פתיחת הקובץ", gold: true, action: () => openPath(reply.path) },
+      { text: "פתיחת התיקייה", gold: false, action: () => openPath("") },
+    ]);
+  } catch (err) {
+    busy(false);
+    toast(err.message, true);
+  }
+}
+
+// ---- form draft ------------------------------------------------------
+
+function checkedLevel() {
+  const radio = document.querySelector('input[name="level"]:checked');
+  return radio ? radio.value : "medium";
+}
+
+function draft() {
+  return {
+    title: $("title").value,
+    words: $("words").value,
+    level: checkedLevel(),
+    size: $("size").value,
+    showList: $("showList").checked,
+    solution: $("solution").checked,
+    finals: $("finals").checked,
+  };
+}
+
+function saveDraft() {
+  clearTimeout(draftTimer);
+  draftTimer = setTimeout(() => {
+    call("/api/draft", draft()).catch(() => {});
+  }, 800);
+}
+
+function str(v) {
+  return typeof v === "string" ? v : "";
+}
+
+function restore(d) {
+  $("title").value = str(d.title).slice(0, 60);
+  $("words").value = str(d.words);
+  const level = str(d.level) || "medium";
+  const radio = document.querySelector('input[name="level"][value="' + CSS.escape(level) + '"]');
+  if (radio) radio.checked = true;
+  // A size the list does not offer would leave it with no choice at all.
+  const size = String(d.size ?? "") || "0";
+  $("size").value = [...$("size").options].some((o) => o.value === size) ? size : "0";
+  for (const id of ["showList", "solution", "finals"]) $(id).checked = d[id] !== false;
+}
+
+function showLevelHint() {
+  $("levelHint").textContent = HINTS[checkedLevel()] || "";
+}
+
+// ---- about dialog and consent ----------------------------------------
+
+let aboutFrom = null;
+
+function openAbout(first) {
+  $("agreeRow").hidden = !first;
+  $("start").hidden = !first;
+  $("aboutX").hidden = first;
+  aboutFrom = document.activeElement;
+  $("about").hidden = false;
+  shield();
+  (first ? $("agree") : $("aboutX")).focus();
+}
+
+function closeAbout() {
+  if (!accepted || $("about").hidden) return;
+  $("about").hidden = true;
+  shield();
+  if (aboutFrom && aboutFrom.isConnected && aboutFrom !== document.body) aboutFrom.focus();
+}
+
+async function accept() {
+  try {
+    await call("/api/accept");
+  } catch {
+    return;
+  }
+  accepted = true;
+  aboutFrom = $("title");
+  closeAbout();
+}
+
+// ---- wiring ----------------------------------------------------------
+
+function live(id, event, change) {
+  $(id).addEventListener(event, () => {
+    if (change) change();
+    saveDraft();
+  });
+}
+
+function editPuzzle(change) {
+  if (!puzzle) return;
+  change(puzzle);
+  draw();
+}
+
+live("title", "input", () => editPuzzle((p) => { p.title = $("title").value.trim(); }));
+live("showList", "change", () => editPuzzle((p) => { p.showList = $("showList").checked; }));
+// Neither sheet shows the solution option, so there is nothing to redraw.
+live("solution", "change", () => { if (puzzle) puzzle.solution = $("solution").checked; });
+live("words", "input", updateCount);
+live("finals", "change");
+live("size", "change");
+for (const radio of document.querySelectorAll('input[name="level"]')) {
+  radio.addEventListener("change", () => {
+    showLevelHint();
+    saveDraft();
+  });
+}
+
+$("make").addEventListener("click", build);
+$("print").addEventListener("click", printPuzzle);
+$("pdf").addEventListener("click", () => saveAs("pdf"));
+$("docx").addEventListener("click", () => saveAs("docx"));
+$("folder").addEventListener("click", () => openPath(""));
+
+$("tPuzzle").addEventListener("click", () => setView("puzzle"));
+$("tAnswers").addEventListener("click", () => setView("answers"));
+$("tabs").addEventListener("keydown", (e) => {
+  if (e.key !== "ArrowLeft" && e.key !== "ArrowRight") return;
+  const next = view === "puzzle" ? "answers" : "puzzle";
+  setView(next);
+  $(next === "puzzle" ? "tPuzzle" : "tAnswers").focus();
+});
+
+$("toastX").addEventListener("click", hideToast);
+$("aboutBtn").addEventListener("click", () => openAbout(false));
+$("aboutX").addEventListener("click", closeAbout);
+$("about").addEventListener("click", (e) => {
+  if (e.target === $("about")) closeAbout();
+});
+$("agree").addEventListener("change", () => {
+  $("start").disabled = !$("agree").checked;
+});
+$("start").addEventListener("click", accept);
+document.addEventListener("keydown", (e) => {
+  if (e.key !== "Escape" || !accepted) return;
+  closeAbout();
+  hideToast();
+});
+window.addEventListener("resize", fit);
+
+// The signature links to the maker's address, which ends the credit line.
+const maker = CREDIT.slice(CREDIT.lastIndexOf(" ") + 1);
+if (/^https?:\/\//.test(maker)) $("sigLink").href = maker;
+
+// ---- start-up --------------------------------------------------------
+
+for (let n = 8; n <= 20; n++) {
+  $("size").add(new Option(n + " × " + n, String(n)));
+}
+
+call("/api/state").then((state) => {
+  accepted = state.accepted === true;
+  if (state.draft !== undefined && state.draft !== null) restore(state.draft);
+  showLevelHint();
+  updateCount();
+  if (!accepted) openAbout(true);
+}, () => {});
+
+setInterval(() => {
+  call("/api/ping").catch(() => {});
+}, 10000);
