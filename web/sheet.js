@@ -10,15 +10,52 @@ function drawSheet(p, answers, emblem, credit) {
   var places = p.places || [];
   var n = grid.length;
   var withList = !answers && !!p.showList;
-  var s = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
   var level = Object.prototype.hasOwnProperty.call(LEVELS, p.level) ? LEVELS[p.level] : "";
   var title = p.title ? p.title : "תפזורת";
+  var cols = words.length > 24 ? 5 : words.length >= 7 ? 4 : 3;
+  var s = Math.min(15, 178 / n, (withList ? listGridHeight() : 200) / n);
+
+  // Up to 172 mm of grid leaves room for a one-line title and six rows of words. A longer
+  // title or list takes its room from the grid, so the list never runs into the footer.
+  // Line counts are estimated from average letter widths (about 6 mm in the title, 2.7 mm
+  // in the list), so the drawing stays the same wherever it is drawn.
+  function listGridHeight() {
+    var titleLines = Math.max(1, Math.ceil(title.length / 28));
+    var perLine = Math.max(1, Math.floor(((178 - 6 * (cols - 1)) / cols - 5.2) / 2.7));
+    var lines = 0, rows = 0;
+    for (var i = 0; i < words.length; i += cols) {
+      var tallest = 1;
+      words.slice(i, i + cols).forEach(function (w) {
+        tallest = Math.max(tallest, Math.ceil(String(w).length / perLine));
+      });
+      lines += tallest;
+      rows++;
+    }
+    var list = lines * 5.52 + Math.max(0, rows - 1) * 1.6;
+    return Math.min(172, 225.4 - 15 * (titleLines - 1) - list);
+  }
 
   function el(tag, cls, text) {
     var e = document.createElement(tag);
     if (cls) e.className = cls;
     if (text !== undefined) e.textContent = text;
     return e;
+  }
+
+  // The web address at the end of the credit runs left to right; isolated, its slashes
+  // and the quotes around the maker's name stay where a reader expects them.
+  function creditLine(text) {
+    var span = el("span");
+    var m = /^([\s\S]*\s)(\S+)$/.exec(text);
+    if (!m) {
+      span.textContent = text;
+      return span;
+    }
+    span.appendChild(document.createTextNode(m[1]));
+    var address = el("bdi", "", m[2]);
+    address.dir = "ltr";
+    span.appendChild(address);
+    return span;
   }
 
   var sheet = el("div", "sheet");
@@ -73,7 +110,7 @@ function drawSheet(p, answers, emblem, credit) {
 
   if (withList) {
     var list = el("div", "sheet__list");
-    list.style.setProperty("--cols", words.length > 24 ? 5 : words.length >= 7 ? 4 : 3);
+    list.style.setProperty("--cols", cols);
     words.forEach(function (word) { list.appendChild(el("span", "", word)); });
     sheet.appendChild(list);
   } else if (!answers) {
@@ -85,7 +122,7 @@ function drawSheet(p, answers, emblem, credit) {
   img.alt = "";
   img.src = emblem;
   foot.appendChild(img);
-  foot.appendChild(el("span", "", credit));
+  foot.appendChild(creditLine(credit));
   sheet.appendChild(foot);
   return sheet;
 }
