@@ -1,0 +1,184 @@
+#include "docx/document.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "docx/grid_table.h"
+#include "docx/markup.h"
+#include "docx/word_list.h"
+#include "fixtures.h"
+
+namespace velorin {
+namespace {
+
+using fixtures::puzzle;
+
+size_t count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// The text of every run, in order.
+std::vector<std::string> runTexts(const std::string& xml) {
+  static const std::regex text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), text); it != std::sregex_iterator(); ++it) {
+    out.push_back((*it)[1]);
+  }
+  return out;
+}
+
+TEST(RunTest, FillsTheRunTemplate) {
+  EXPECT_EQ(run("א&ב", 26, true, "0B1D49"),
+            R"(<w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="David"/><w:b/><w:bCs/>)"
+            R"(<w:color w:val="0B1D49"/><w:sz w:val="26"/><w:szCs w:val="26"/><w:rtl/></w:rPr>)"
+            R"(<w:t xml:space="preserve">א&amp;ב</w:t></w:r>)");
+  EXPECT_EQ(count(run("", 18, false, "6B7280"), "<w:b/>"), 0u);
+  EXPECT_NE(run("", 18, false, "6B7280").find(R"(<w:t xml:space="preserve"></w:t>)"), std::string::npos);
+}
+
+struct Geometry {
+  int n, side, letter;
+};
+
+class GridGeometryTest : public testing::TestWithParam<Geometry> {};
+
+TEST_P(GridGeometryTest, SquareCellsAndLetterSize) {
+  const auto [n, side, letter] = GetParam();
+  const std::string xml = gridTable(puzzle(n, 3), false);
+  const std::string w = std::to_string(side);
+  EXPECT_EQ(count(xml, R"(<w:gridCol w:w=")" + w + R"("/>)"), size_t(n));
+  EXPECT_EQ(count(xml, R"(<w:trHeight w:val=")" + w + R"(" w:hRule="exact"/>)"), size_t(n));
+  EXPECT_EQ(count(xml, R"(<w:tcW w:w=")" + w + R"(" w:type="dxa"/>)"), size_t(n * n));
+  EXPECT_EQ(count(xml, R"(<w:sz w:val=")" + std::to_string(letter) + R"("/>)"), size_t(n * n));
+  EXPECT_EQ(runTexts(xml).front(), "א");
+  EXPECT_EQ(runTexts(xml).size(), size_t(n * n));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GridGeometryTest,
+                         testing::Values(Geometry{5, 700, 42}, Geometry{13, 700, 42}, Geometry{14, 686, 41},
+                                         Geometry{17, 565, 33}, Geometry{25, 384, 23}));
+
+TEST(GridTableTest, SolutionShadesEveryAnswerCellOnce) {
+  Puzzle p = puzzle(8, 0, true, true);
+  // Two words crossing at row 2, column 3, and one diagonal from the corner.
+  p.places = {{Place{2, 1, 0, 1, 4}, Place{0, 3, 1, 0, 5}, Place{7, 7, -1, -1, 3}}};
+  const std::string solution = gridTable(p, true);
+  const size_t answers = 4 + 5 - 1 + 3;
+  EXPECT_EQ(count(solution, R"(<w:shd w:val="clear" w:color="auto" w:fill="F6E3A6"/>)"), answers);
+  EXPECT_EQ(count(solution, R"(<w:color w:val="0B1D49"/>)"), answers);
+  EXPECT_EQ(count(solution, "<w:b/>"), answers);
+  EXPECT_EQ(count(solution, R"(<w:color w:val="9AA3B5"/>)"), 64 - answers);
+
+  const std::string puzzlePage = gridTable(p, false);
+  EXPECT_EQ(count(puzzlePage, "<w:shd"), 0u);
+  EXPECT_EQ(count(puzzlePage, "<w:b/>"), 64u);
+}
+
+struct ListCase {
+  int words;
+  int columns;
+  int width;
+  int rows;
+  int emptyCells;
+};
+
+class WordListTest : public testing::TestWithParam<ListCase> {};
+
+TEST_P(WordListTest, ColumnsAndRows) {
+  const auto [words, columns, width, rows, emptyCells] = GetParam();
+  const Puzzle p = puzzle(10, words);
+  const std::string xml = wordList(p);
+  EXPECT_EQ(count(xml, R"(<w:gridCol w:w=")" + std::to_string(width) + R"("/>)"), size_t(columns));
+  EXPECT_EQ(count(xml, "<w:tr>"), size_t(rows));
+  EXPECT_EQ(count(xml, R"(w:val="nil")"), 6u);
+
+  std::vector<std::string> expected;
+  for (const std::string& w : *p.words) expected.push_back("\u25CB  " + w);
+  expected.resize(words + emptyCells);
+  EXPECT_EQ(runTexts(xml), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WordListTest,
+                         testing::Values(ListCase{0, 3, 3302, 0, 0}, ListCase{1, 3, 3302, 1, 2},
+                                         ListCase{6, 3, 3302, 2, 0}, ListCase{7, 4, 2476, 2, 1},
+                                         ListCase{60, 4, 2476, 15, 0}));
+
+TEST(WordListTest, SentenceInPlaceOfTheList) {
+  Puzzle p = puzzle(8, 5, false);
+  EXPECT_EQ(runTexts(wordList(p)), std::vector<std::string>{"בתפזורת מסתתרות 5 מילים. בהצלחה!"});
+  p.words->clear();
+  EXPECT_EQ(runTexts(wordList(p)), std::vector<std::string>{"בתפזורת מסתתרות 0 מילים. בהצלחה!"});
+  p.words.reset();
+  EXPECT_EQ(runTexts(wordList(p)), std::vector<std::string>{"בתפזורת מסתתרות 0 מילים. בהצלחה!"});
+}
+
+TEST(WordListTest, WordsKeepTheirSpacesAndAreEscaped) {
+  Puzzle p = puzzle(8, 0);
+  p.words = {{" צב ", "ג'ירפה", "\"נמר\""}};
+  EXPECT_EQ(runTexts(wordList(p)),
+            (std::vector<std::string>{"\u25CB   צב ", "\u25CB  ג&#39;ירפה", "\u25CB  &#34;נמר&#34;"}));
+}
+
+struct HeadingCase {
+  std::string title;
+  std::string level;
+  std::string heading;
+  std::string subtitle;
+  std::string solutionHeading;
+};
+
+class PageHeadingTest : public testing::TestWithParam<HeadingCase> {};
+
+TEST_P(PageHeadingTest, HeadingAndSubtitle) {
+  Puzzle p = puzzle(8, 4);
+  p.title = GetParam().title;
+  p.level = GetParam().level;
+  const auto page = runTexts(pageOf(p, false));
+  EXPECT_EQ(page[0], GetParam().heading);
+  EXPECT_EQ(page[1], GetParam().subtitle);
+  const auto solution = runTexts(pageOf(p, true));
+  EXPECT_EQ(solution[0], GetParam().solutionHeading);
+  EXPECT_EQ(solution[1], "המילים מסומנות בצבע");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, PageHeadingTest,
+    testing::Values(
+        HeadingCase{"חיות", "easy", "חיות", "מצאו את 4 המילים המסתתרות \u00B7 רמה קלה", "פתרון: חיות"},
+        HeadingCase{"", "medium", "תפזורת", "מצאו את 4 המילים המסתתרות \u00B7 רמה בינונית", "פתרון: תפזורת"},
+        HeadingCase{"A&B<x", "hard", "A&amp;B&lt;x", "מצאו את 4 המילים המסתתרות \u00B7 רמה קשה",
+                    "פתרון: A&amp;B&lt;x"},
+        HeadingCase{"it's \"ours\"", "hard", "it&#39;s &#34;ours&#34;", "מצאו את 4 המילים המסתתרות \u00B7 רמה קשה",
+                    "פתרון: it&#39;s &#34;ours&#34;"}));
+
+TEST(DocumentTest, OnePageWithoutTheSolution) {
+  const std::string xml = documentXML(puzzle(10, 6, true, false));
+  EXPECT_EQ(count(xml, R"(<w:br w:type="page"/>)"), 0u);
+  EXPECT_EQ(count(xml, "<w:tbl>"), 2u);  // grid and word list
+  EXPECT_EQ(count(xml, "פתרון"), 0u);
+  EXPECT_EQ(count(xml, "מילה1<"), 1u);
+}
+
+TEST(DocumentTest, SolutionPageAfterAPageBreak) {
+  const std::string xml = documentXML(puzzle(10, 6, true, true));
+  EXPECT_EQ(count(xml, R"(<w:br w:type="page"/>)"), 1u);
+  EXPECT_EQ(count(xml, "<w:tbl>"), 3u);  // the solution page has no list
+  EXPECT_EQ(count(xml, "מילה1<"), 1u);
+  EXPECT_LT(xml.find(R"(<w:br w:type="page"/>)"), xml.find("פתרון: "));
+}
+
+TEST(DocumentTest, SectionIsA4RightToLeftWithTheFooter) {
+  const std::string xml = documentXML(puzzle(10, 6));
+  EXPECT_TRUE(xml.ends_with(R"(<w:sectPr><w:footerReference w:type="default" r:id="rIdFooter"/>)"
+                      R"(<w:pgSz w:w="11906" w:h="16838"/>)"
+                      R"(<w:pgMar w:top="1000" w:right="1000" w:bottom="1200" w:left="1000" w:header="500" w:footer="450" w:gutter="0"/>)"
+                      R"(<w:bidi/></w:sectPr></w:body></w:document>)"));
+  EXPECT_EQ(xml.find(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document )"), 0u);
+}
+
+}  // namespace
+}  // namespace velorin
