@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velorin {
+
+// The one error text for every puzzle that cannot be read or is not valid.
+inline constexpr const char* kInvalidPuzzle = "התפזורת לא תקינה";
 
 // One hidden word: letter k lies at row r + k*dr, column c + k*dc.
 struct Place {
@@ -20,9 +24,13 @@ struct Puzzle {
   std::optional<std::vector<Place>> places;
   bool showList = false;
   bool solution = false;
+
+  // "" when the record can be printed, else kInvalidPuzzle.
+  std::string valid() const;
 };
 
-// The one error text for every puzzle that cannot be read or is not valid.
-inline constexpr const char* kInvalidPuzzle = "התפזורת לא תקינה";
+// One grid cell holds exactly one Hebrew letter (finals included) or one
+// Latin capital.
+bool isLetter(std::string_view cell);
 
 }  // namespace velorin

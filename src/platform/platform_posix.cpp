@@ -1,0 +1,259 @@
+// The platform seam on Linux and other POSIX systems: Chromium-family
+// browsers stand in for Edge, xdg-open for the shell, XDG folders for the
+// Windows known folders.
+#include "platform/platform.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/random.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace velorin::platform {
+namespace {
+
+std::string env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string tempDir() {
+  std::string dir = env("TMPDIR");
+  return dir.empty() ? "/tmp" : dir;
+}
+
+// $primary, else $HOME/fallback, else the temporary folder.
+std::string userFolder(const char* primary, const char* fallback) {
+  std::string dir = env(primary);
+  if (!dir.empty()) return dir;
+  std::string home = env("HOME");
+  return home.empty() ? tempDir() : joinPath(home, fallback);
+}
+
+// The first executable called `name` on PATH, or "".
+std::string findOnPath(const std::string& name) {
+  std::string path = env("PATH");
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find(':', start);
+    if (end == std::string::npos) end = path.size();
+    std::string dir = path.substr(start, end - start);
+    std::string candidate = joinPath(dir.empty() ? "." : dir, name);
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return "";
+}
+
+// Chromium refuses to run as root unless its sandbox is switched off.
+std::vector<std::string> browserArgs(std::vector<std::string> args) {
+  if (::geteuid() == 0) args.insert(args.begin(), "--no-sandbox");
+  return args;
+}
+
+// Starts program with args from an argument vector, never through a shell.
+// The child leads a process group of its own, so that a kill reaches the
+// helpers it starts. Returns the pid, or -1 with the error in `error`.
+pid_t start(const std::string& program, const std::vector<std::string>& args, std::string* error) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);
+  pid_t pid = -1;
+  int rc = ::posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) {
+    if (error) *error = "start " + program + ": " + std::strerror(rc);
+    return -1;
+  }
+  return pid;
+}
+
+// Starts a program that lives on by itself; a detached waiter reaps it so
+// that it never lingers as a zombie.
+bool startDetached(const std::string& program, const std::vector<std::string>& args) {
+  pid_t pid = start(program, args, nullptr);
+  if (pid < 0) return false;
+  std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+  return true;
+}
+
+}  // namespace
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+std::string cleanPath(const std::string& path) {
+  const bool rooted = !path.empty() && path[0] == '/';
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") parts.pop_back();
+      else if (!rooted) parts.push_back(part);  // ".." above the root stays the root
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string clean = rooted ? "/" : "";
+  for (const auto& part : parts) {
+    if (!clean.empty() && clean.back() != '/') clean += '/';
+    clean += part;
+  }
+  return clean.empty() ? "." : clean;
+}
+
+std::string parentPath(const std::string& path) {
+  std::string clean = cleanPath(path);
+  size_t slash = clean.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : clean.substr(0, slash);
+}
+
+std::string edgePath() {
+  for (const char* name : {"microsoft-edge", "microsoft-edge-stable", "google-chrome",
+                           "google-chrome-stable", "chromium", "chromium-browser"}) {
+    std::string path = findOnPath(name);
+    if (!path.empty()) return path;
+  }
+  return "";
+}
+
+std::string dataDir() { return joinPath(userFolder("XDG_CACHE_HOME", ".cache"), "Velorin"); }
+
+std::string configDir() { return userFolder("XDG_CONFIG_HOME", ".config"); }
+
+std::string outputDir() {
+  // The Documents folder that the desktop names in user-dirs.dirs, with
+  // $HOME expanded; else ~/Documents.
+  std::string home = env("HOME");
+  std::string documents;
+  std::ifstream dirs(joinPath(configDir(), "user-dirs.dirs"));
+  for (std::string line; std::getline(dirs, line);) {
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value.front() == '/') documents = value;
+  }
+  if (documents.empty()) documents = joinPath(home, "Documents");
+  return joinPath(documents, "תפזורות");
+}
+
+void openPath(const std::string& target) {
+#ifdef __APPLE__
+  const char* opener = "open";
+#else
+  const char* opener = "xdg-open";
+#endif
+  std::string program = findOnPath(opener);
+  if (!program.empty()) startDetached(program, {target});
+}
+
+void openApp(const std::string& url) {
+  std::string browser = edgePath();
+  if (!browser.empty() &&
+      startDetached(browser, browserArgs({"--app=" + url,
+                                          "--user-data-dir=" + joinPath(dataDir(), "window"),
+                                          "--no-first-run", "--no-default-browser-check",
+                                          "--disable-features=Translate",
+                                          "--window-size=1280,860"}))) {
+    return;
+  }
+  openPath(url);
+}
+
+bool secureRandom(unsigned char* buffer, std::size_t size) {
+  while (size > 0) {
+    ssize_t got = ::getrandom(buffer, size, 0);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    buffer += got;
+    size -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+void setListenerOptions(long long socket) {
+  // SO_REUSEADDR only lets us bind over connections left in TIME_WAIT; it
+  // never lets two listeners share the port (SO_REUSEPORT would).
+  int yes = 1;
+  ::setsockopt(static_cast<int>(socket), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+}
+
+std::string makePDF(const std::string& url, const std::string& target) {
+  std::string browser = edgePath();
+  if (browser.empty()) return "no edge";
+  const std::string part = target + ".part";
+  std::string error;
+  pid_t pid = start(browser,
+                    browserArgs({"--headless=new", "--disable-gpu", "--no-first-run",
+                                 "--no-pdf-header-footer",
+                                 "--user-data-dir=" + joinPath(dataDir(), "pdf"),
+                                 "--virtual-time-budget=4000", "--print-to-pdf=" + part, url}),
+                    &error);
+  if (pid < 0) return error;
+
+  // The waiter reaps the browser and drops its one message into a slot
+  // that never blocks it, so it ends with the browser even after a time-out.
+  struct Slot {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool ended = false;
+  };
+  auto slot = std::make_shared<Slot>();
+  std::thread([pid, slot] {
+    ::waitpid(pid, nullptr, 0);
+    std::lock_guard lock(slot->mu);
+    slot->ended = true;
+    slot->cv.notify_one();
+  }).detach();
+
+  std::unique_lock lock(slot->mu);
+  if (!slot->cv.wait_for(lock, std::chrono::seconds(60), [&] { return slot->ended; })) {
+    ::kill(-pid, SIGKILL);
+    return "timeout";
+  }
+  lock.unlock();
+
+  struct stat st;
+  if (::stat(part.c_str(), &st) != 0 || st.st_size < 1000) {
+    ::unlink(part.c_str());
+    return "no pdf";
+  }
+  ::unlink(target.c_str());
+  if (::rename(part.c_str(), target.c_str()) != 0) {
+    return "rename " + part + " " + target + ": " + std::strerror(errno);
+  }
+  return "";
+}
+
+}  // namespace velorin::platform

@@ -1,0 +1,73 @@
+// The rules a posted puzzle must meet before anything prints it.
+#include "record/puzzle.h"
+#include "record/utf8.h"
+
+namespace velorin {
+namespace {
+
+// The character count of a word without the white space at its ends.
+size_t trimmedLength(std::string_view word) {
+  size_t count = 0, countAtLastLetter = 0;
+  bool started = false;
+  for (size_t at = 0; at < word.size();) {
+    utf8::CodePoint c = utf8::next(word, at);
+    at += c.length;
+    bool space = c.valid && utf8::isWhiteSpace(c.value);
+    if (!started && space) continue;
+    started = true;
+    ++count;
+    if (!space) countAtLastLetter = count;
+  }
+  return countAtLastLetter;
+}
+
+bool onGrid(int64_t v, int64_t n) { return v >= 0 && v < n; }
+
+bool validPlace(const Place& p, int64_t n) {
+  if (p.n < 2) return false;
+  if (p.dr < -1 || p.dr > 1 || p.dc < -1 || p.dc > 1) return false;
+  if (p.dr == 0 && p.dc == 0) return false;
+  if (!onGrid(p.r, n) || !onGrid(p.c, n)) return false;
+  // With steps of at most one, the last letter is on the grid only if n-1 < n:
+  // checking the count first keeps the products inside 64 bits.
+  if (p.n > n) return false;
+  return onGrid(p.r + p.dr * (p.n - 1), n) && onGrid(p.c + p.dc * (p.n - 1), n);
+}
+
+}  // namespace
+
+bool isLetter(std::string_view cell) {
+  if (cell.empty()) return false;
+  utf8::CodePoint c = utf8::next(cell, 0);
+  if (!c.valid || c.length != cell.size()) return false;
+  return (c.value >= 0x05D0 && c.value <= 0x05EA) || (c.value >= 'A' && c.value <= 'Z');
+}
+
+std::string Puzzle::valid() const {
+  const std::string invalid = kInvalidPuzzle;
+  const int64_t n = static_cast<int64_t>(grid.size());
+  if (n < 5 || n > 25) return invalid;
+  if (utf8::length(title) > 80) return invalid;
+  if ((words && words->size() > 60) || (places && places->size() > 60)) return invalid;
+  for (const auto& row : grid) {
+    if (static_cast<int64_t>(row.size()) != n) return invalid;
+    for (const auto& cell : row) {
+      if (!isLetter(cell)) return invalid;
+    }
+  }
+  if (words) {
+    for (const auto& word : *words) {
+      size_t length = trimmedLength(word);
+      if (length == 0 || length > 40) return invalid;
+    }
+  }
+  if (places) {
+    for (const auto& place : *places) {
+      if (!validPlace(place, n)) return invalid;
+    }
+  }
+  if (level != "easy" && level != "medium" && level != "hard") return invalid;
+  return "";
+}
+
+}  // namespace velorin

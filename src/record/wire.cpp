@@ -1,0 +1,148 @@
+// Reading a posted puzzle and writing it for the print page.
+#include "record/wire.h"
+
+#include <rapidjson/document.h>
+
+#include "json/json_text.h"
+
+namespace velorin {
+namespace {
+
+using Value = rapidjson::Value;
+
+// Each reader takes a JSON value and fills a field; false means the value
+// has the wrong type. null always leaves the field empty.
+
+bool readText(const Value& v, std::string& out) {
+  if (v.IsNull()) return out.clear(), true;
+  if (!v.IsString()) return false;
+  out.assign(v.GetString(), v.GetStringLength());
+  return true;
+}
+
+bool readBool(const Value& v, bool& out) {
+  if (v.IsNull()) return out = false, true;
+  if (!v.IsBool()) return false;
+  out = v.GetBool();
+  return true;
+}
+
+// Whole numbers only, written without fraction or exponent, within int64.
+bool readInteger(const Value& v, int64_t& out) {
+  if (v.IsNull()) return out = 0, true;
+  if (!v.IsInt64()) return false;
+  out = v.GetInt64();
+  return true;
+}
+
+template <typename T, typename ReadItem>
+bool readList(const Value& v, std::vector<T>& out, ReadItem readItem) {
+  out.clear();
+  if (v.IsNull()) return true;
+  if (!v.IsArray()) return false;
+  out.resize(v.Size());
+  for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+    if (!readItem(v[i], out[i])) return false;
+  }
+  return true;
+}
+
+template <typename T, typename ReadItem>
+bool readOptionalList(const Value& v, std::optional<std::vector<T>>& out, ReadItem readItem) {
+  if (v.IsNull()) return out.reset(), true;
+  out.emplace();
+  return readList(v, *out, readItem);
+}
+
+bool readPlace(const Value& v, Place& place) {
+  place = Place{};
+  if (v.IsNull()) return true;
+  if (!v.IsObject()) return false;
+  for (const auto& member : v.GetObject()) {
+    std::string_view key(member.name.GetString(), member.name.GetStringLength());
+    int64_t* field = key == "r" ? &place.r : key == "c" ? &place.c : key == "dr" ? &place.dr
+                   : key == "dc" ? &place.dc : key == "n" ? &place.n : nullptr;
+    if (field && !readInteger(member.value, *field)) return false;
+  }
+  return true;
+}
+
+bool readRow(const Value& v, std::vector<std::string>& row) { return readList(v, row, readText); }
+
+// Later duplicates of a key win, as they overwrite earlier ones.
+bool readRecord(const Value& root, Puzzle& p) {
+  if (root.IsNull()) return true;
+  if (!root.IsObject()) return false;
+  for (const auto& member : root.GetObject()) {
+    std::string_view key(member.name.GetString(), member.name.GetStringLength());
+    const Value& v = member.value;
+    bool ok = key == "title"      ? readText(v, p.title)
+            : key == "level"      ? readText(v, p.level)
+            : key == "grid"       ? readList(v, p.grid, readRow)
+            : key == "words"      ? readOptionalList(v, p.words, readText)
+            : key == "places"     ? readOptionalList(v, p.places, readPlace)
+            : key == "showList"   ? readBool(v, p.showList)
+            : key == "solution"   ? readBool(v, p.solution)
+                                  : true;
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void appendTexts(std::string& out, const std::vector<std::string>& texts) {
+  out += '[';
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i) out += ',';
+    json::appendString(out, texts[i]);
+  }
+  out += ']';
+}
+
+}  // namespace
+
+std::optional<Puzzle> readPuzzle(std::string_view body) {
+  rapidjson::Document doc;
+  doc.Parse<rapidjson::kParseStopWhenDoneFlag>(body.data(), body.size());
+  // An object cut off at the limit is incomplete, and so is refused here.
+  if (doc.HasParseError()) return std::nullopt;
+  Puzzle puzzle;
+  if (!readRecord(doc, puzzle) || !puzzle.valid().empty()) return std::nullopt;
+  return puzzle;
+}
+
+std::string wireJson(const Puzzle& p) {
+  std::string out = "{\"title\":";
+  json::appendString(out, p.title);
+  out += ",\"level\":";
+  json::appendString(out, p.level);
+  out += ",\"grid\":[";
+  for (size_t r = 0; r < p.grid.size(); ++r) {
+    if (r) out += ',';
+    appendTexts(out, p.grid[r]);
+  }
+  out += "],\"words\":";
+  if (p.words) appendTexts(out, *p.words);
+  else out += "null";
+  out += ",\"places\":";
+  if (p.places) {
+    out += '[';
+    for (size_t i = 0; i < p.places->size(); ++i) {
+      const Place& place = (*p.places)[i];
+      if (i) out += ',';
+      out += "{\"r\":" + std::to_string(place.r) + ",\"c\":" + std::to_string(place.c) +
+             ",\"dr\":" + std::to_string(place.dr) + ",\"dc\":" + std::to_string(place.dc) +
+             ",\"n\":" + std::to_string(place.n) + "}";
+    }
+    out += ']';
+  } else {
+    out += "null";
+  }
+  out += ",\"showList\":";
+  out += p.showList ? "true" : "false";
+  out += ",\"solution\":";
+  out += p.solution ? "true" : "false";
+  out += '}';
+  return out;
+}
+
+}  // namespace velorin

@@ -1,0 +1,136 @@
+// Saving the puzzle as a Word document or a PDF, and opening saved files.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "docx/build_docx.h"
+#include "json/first_value.h"
+#include "json/json_text.h"
+#include "platform/platform.h"
+#include "record/file_name.h"
+#include "record/wire.h"
+#include "server/operations.h"
+#include "server/replies.h"
+#include "server/unique_path.h"
+#include "server/utf8_path.h"
+
+#include <rapidjson/document.h>
+
+namespace velorin {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFolderError = "לא הצלחנו ליצור את התיקייה ";
+const char* const kSaveError = "לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?";
+const char* const kPdfError =
+    "לא הצלחנו ליצור PDF. אפשר להשתמש בכפתור ההדפסה ולבחור \"שמירה כ-PDF\".";
+const size_t kOpenLimit = 4096;
+
+bool createFolder(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(toPath(folder), error);
+  return !error && fs::is_directory(toPath(folder), error);
+}
+
+bool writeWhole(const std::string& path, const std::string& bytes) {
+  std::ofstream file(toPath(path), std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  return file.good();
+}
+
+// Removes a reserved name that a failed save left empty.
+void dropEmpty(const std::string& path) {
+  std::error_code error;
+  if (fs::exists(toPath(path), error) && fs::file_size(toPath(path), error) == 0) {
+    fs::remove(toPath(path), error);
+  }
+}
+
+std::string saveDocx(const Puzzle& puzzle, const std::string& folder, std::string& path) {
+  DocxResult docx = buildDocx(puzzle);
+  if (docx.error) return *docx.error;
+  path = uniquePath(folder, fileName(puzzle.title), ".docx");
+  if (path.empty()) return kSaveError;
+  if (!writeWhole(path, docx.bytes)) {
+    // Our own new file, half written: nothing of the user's is lost by removing it.
+    std::error_code error;
+    fs::remove(toPath(path), error);
+    return kSaveError;
+  }
+  return "";
+}
+
+std::string savePdf(const App& app, const Puzzle& puzzle, const std::string& folder,
+                    std::string& path) {
+  path = uniquePath(folder, fileName(puzzle.title), ".pdf");
+  if (path.empty()) return kPdfError;
+  if (!platform::makePDF("http://127.0.0.1:47820/print?k=" + app.token, path).empty()) {
+    dropEmpty(path);
+    return kPdfError;
+  }
+  return "";
+}
+
+std::string baseName(const std::string& path) {
+  return fromPath(toPath(path).filename());
+}
+
+}  // namespace
+
+Operation saveFileOperation(App& app, const std::string& kind) {
+  // PDF exports run one at a time: the browser prints whatever puzzle is
+  // stored when it loads the print page, so each export keeps its own
+  // puzzle stored until its browser has finished.
+  static std::mutex exporting;
+  return [&app, kind](Reply& out, const Request& request) {
+    Body body = request.readBody(kPuzzleLimit);
+    std::optional<Puzzle> read = readPuzzle(body.bytes);
+    if (!read) return std::string(kInvalidPuzzle);
+    auto puzzle = std::make_shared<const Puzzle>(std::move(*read));
+
+    std::unique_lock<std::mutex> turn(exporting, std::defer_lock);
+    if (kind == "pdf") turn.lock();
+    {
+      std::lock_guard lock(app.mu);
+      app.last = puzzle;
+    }
+    const std::string folder = platform::outputDir();
+    if (!createFolder(folder)) return kFolderError + folder;
+
+    std::string path;
+    std::string error = kind == "pdf" ? savePdf(app, *puzzle, folder, path)
+                                      : saveDocx(*puzzle, folder, path);
+    if (!error.empty()) return error;
+    reply(out, json::object({{"name", json::quoted(baseName(path))}, {"path", json::quoted(path)}}));
+    return std::string();
+  };
+}
+
+Operation openOperation() {
+  return [](Reply& out, const Request& request) {
+    Body body = request.readBody(kOpenLimit);
+    json::FirstValue value = json::firstValue(body.bytes, body.truncated);
+    std::string received;
+    if (value.error.empty()) {
+      rapidjson::Document doc;
+      doc.Parse(value.raw.data(), value.raw.size());
+      if (doc.IsObject()) {
+        auto path = doc.FindMember("path");
+        if (path != doc.MemberEnd() && path->value.IsString()) {
+          received.assign(path->value.GetString(), path->value.GetStringLength());
+        }
+      }
+    }
+    const std::string root = platform::cleanPath(platform::outputDir());
+    const std::string target = received.empty() ? root : platform::cleanPath(received);
+    if (target != root && platform::parentPath(target) != root) return std::string("forbidden");
+    createFolder(root);
+    platform::openPath(target);
+    reply(out, "true");
+    return std::string();
+  };
+}
+
+}  // namespace velorin

@@ -1,0 +1,25 @@
+// The settings file: whether the terms were accepted, and the page's form
+// draft, kept between runs.
+#pragma once
+#include <string>
+
+namespace velorin {
+
+struct Settings {
+  bool accepted = false;
+  std::string draft;  // the raw bytes of one JSON value, or "" for none
+};
+
+std::string settingsPath();
+
+// Never fails: whatever cannot be read takes its default.
+Settings loadSettings();
+
+// The file's text: indented JSON, "accepted" then "draft" (left out when empty).
+std::string encodeSettings(const Settings& settings);
+
+// Writes the file whole: a temporary file beside it, then a rename, so the
+// file always holds one complete value. Returns "" or the error text.
+std::string saveSettings(const Settings& settings);
+
+}  // namespace velorin
