@@ -1,0 +1,112 @@
+// Printing, saving and the message bar: what the user sees when a call works and when it fails.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser } from './lib/browser.mjs';
+import { tempHome, startApp, api, openStudio, buildPuzzle } from './studio-lib/studio.mjs';
+
+let browser;
+let app;
+let page;
+
+before(async () => {
+  browser = await launchBrowser();
+  app = await startApp(tempHome());
+  await api(app, '/api/accept');
+  page = await openStudio(browser, app);
+  await buildPuzzle(page);
+});
+after(async () => {
+  await browser?.close();
+  await app?.stop();
+});
+
+async function message() {
+  await page.locator('#toast').waitFor();
+  return {
+    text: await page.textContent('#toastText'),
+    bad: await page.locator('#toast.bad').count() === 1,
+    buttons: await page.locator('#toastBtns button').allTextContents(),
+  };
+}
+
+async function until(ok) {
+  for (let i = 0; i < 250 && !ok(); i++) await new Promise((resolve) => setTimeout(resolve, 20));
+}
+
+async function dismiss() {
+  await page.click('#toastX');
+  assert.equal(await page.isVisible('#toast'), false);
+}
+
+test('print opens the print page in the window named "print"', async () => {
+  const popup = page.waitForEvent('popup');
+  await page.click('#print');
+  const win = await popup;
+  const url = new URL(win.url());
+  assert.equal(url.origin, new URL(app.base).origin);
+  assert.equal(url.pathname + url.search, `/print?k=${app.token}&auto=1`);
+  assert.equal(await win.evaluate(() => window.name), 'print');
+  assert.equal(await page.isVisible('#busy'), false);
+  if (!win.isClosed()) await win.close();
+});
+
+test('failed calls show their message as a failure', async () => {
+  const cases = [
+    ['/api/print', '#print', 400, 'התפזורת לא תקינה\n', 'התפזורת לא תקינה'],
+    ['/api/print', '#print', 500, '  \n', 'שגיאה'],
+    ['/api/docx', '#docx', 400, 'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?\n',
+      'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?'],
+    ['/api/pdf', '#pdf', 403, 'forbidden\n', 'forbidden'],
+  ];
+  for (const [route, button, status, body, shown] of cases) {
+    await page.route('**' + route, (r) => r.fulfill({ status, body, contentType: 'text/plain; charset=utf-8' }));
+    await page.click(button);
+    assert.deepEqual(await message(), { text: shown, bad: true, buttons: [] }, route + ' ' + status);
+    assert.equal(await page.isVisible('#busy'), false);
+    await page.unroute('**' + route);
+    await dismiss();
+  }
+});
+
+test('a print window that does not open is reported', async () => {
+  await page.evaluate(() => { window.open = () => null; });
+  await page.click('#print');
+  assert.deepEqual(await message(), { text: 'החלון של ההדפסה לא נפתח.', bad: true, buttons: [] });
+  await page.reload();
+  await page.locator('#levelHint:not(:empty)').waitFor();
+  await buildPuzzle(page);
+});
+
+test('a saved file is announced with buttons that open it or its folder', async () => {
+  const reply = { name: 'חגי תשרי.docx', path: '/home/u/Documents/תפזורות/חגי תשרי.docx' };
+  await page.route('**/api/docx', (r) => r.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify(reply) }));
+  const opened = [];
+  await page.route('**/api/open', (r) => { opened.push(r.request().postDataJSON()); r.fulfill({ status: 200, contentType: 'application/json', body: 'true\n' }); });
+  await page.click('#docx');
+  assert.deepEqual(await message(), { text: 'נשמר: חגי תשרי.docx', bad: false, buttons: ['פתיחת הקובץ', 'פתיחת התיקייה'] });
+  await page.click('#toastBtns >> text=פתיחת הקובץ');
+  await page.click('#toastBtns >> text=פתיחת התיקייה');
+  await page.click('#folder');
+  await until(() => opened.length === 3);
+  assert.equal(await page.isVisible('#toast'), true, 'the bar stays open after its buttons');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#toast'), false);
+  assert.deepEqual(opened, [{ path: reply.path }, {}, {}]);
+  await page.unroute('**/api/docx');
+  await page.unroute('**/api/open');
+});
+
+test('the busy overlay covers the page while a file is being made', async () => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await page.route('**/api/pdf', async (r) => { await held; r.fulfill({ status: 400, body: 'x\n' }); });
+  await page.click('#pdf');
+  await page.locator('#busy').waitFor();
+  assert.equal(await page.textContent('#busyText'), 'יוצרים PDF...');
+  assert.equal(await page.evaluate(() => document.getElementById('app').inert), true);
+  release();
+  await page.locator('#busy').waitFor({ state: 'hidden' });
+  assert.equal(await page.evaluate(() => document.getElementById('app').inert), false);
+  await page.unroute('**/api/pdf');
+  await dismiss();
+});

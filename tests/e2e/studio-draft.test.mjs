@@ -1,0 +1,104 @@
+// The form draft: sent once, 800 ms after the last change, and restored at the next start,
+// with the stated defaults for whatever the stored draft lacks.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchBrowser } from './lib/browser.mjs';
+import { tempHome, startApp, api, openStudio } from './studio-lib/studio.mjs';
+
+let browser;
+let app;
+const home = tempHome();
+
+before(async () => {
+  browser = await launchBrowser();
+  app = await startApp(home);
+  await api(app, '/api/accept');
+});
+after(async () => {
+  await browser?.close();
+  await app?.stop();
+});
+
+function readForm(page) {
+  return page.evaluate(() => ({
+    title: document.getElementById('title').value,
+    words: document.getElementById('words').value,
+    level: document.querySelector('input[name="level"]:checked').value,
+    size: document.getElementById('size').value,
+    showList: document.getElementById('showList').checked,
+    solution: document.getElementById('solution').checked,
+    finals: document.getElementById('finals').checked,
+    count: document.getElementById('count').textContent,
+  }));
+}
+
+const DEFAULTS = { title: '', words: '', level: 'medium', size: '0', showList: true, solution: true, finals: true, count: '0 מילים' };
+
+test('the form comes back after a restart as it was left', async () => {
+  const page = await openStudio(browser, app);
+  const left = {
+    title: '  פסח ', words: 'מצה\nמרור\nהגדה', level: 'hard', size: '12',
+    showList: false, solution: true, finals: false,
+  };
+  await page.fill('#title', left.title);
+  await page.fill('#words', left.words);
+  await page.check('input[name="level"][value="hard"]');
+  await page.selectOption('#size', '12');
+  await page.uncheck('#showList');
+  const sent = page.waitForRequest((r) => r.url().endsWith('/api/draft')
+    && JSON.stringify(r.postDataJSON()) === JSON.stringify(left));
+  await page.uncheck('#finals');
+  await sent;
+  await page.close();
+
+  await app.stop();
+  app = await startApp(home);
+  const again = await openStudio(browser, app);
+  assert.deepEqual(await readForm(again), { ...left, count: '3 מילים' });
+  assert.equal(await again.textContent('#levelHint'), 'מילים בכל הכיוונים, גם הפוך ובאלכסון עולה, עם אותיות מטעות.');
+  await again.close();
+});
+
+test('a stored draft that lacks keys restores the defaults for them', async () => {
+  const cases = [
+    [{}, {}],
+    [null, {}],
+    [{ title: '', words: '', level: '', size: '' }, {}],
+    [{ showList: false }, { showList: false }],
+    [{ solution: 0, finals: 'false', showList: null }, {}],
+    [{ level: 'easy', size: '20', solution: false }, { level: 'easy', size: '20', solution: false }],
+    [{ level: 'extreme', size: '99' }, {}],
+    [{ words: 'א\nשלום, בית;בית' }, { words: 'א\nשלום, בית;בית', count: '2 מילים' }],
+  ];
+  for (const [stored, differs] of cases) {
+    await api(app, '/api/draft', stored);
+    const page = await openStudio(browser, app);
+    assert.deepEqual(await readForm(page), { ...DEFAULTS, ...differs }, JSON.stringify(stored));
+    await page.close();
+  }
+});
+
+test('a burst of changes sends one draft, 800 ms after the last', async () => {
+  await api(app, '/api/draft', {});
+  const page = await browser.newPage();
+  await page.clock.install({ time: new Date('2026-01-01T08:00:00Z') });
+  await page.goto(app.base + '/');
+  await page.locator('#levelHint:not(:empty)').waitFor();
+  // From here on the page's time moves only when the test moves it.
+  await page.clock.pauseAt(new Date('2026-01-01T09:00:00Z'));
+  const drafts = [];
+  page.on('request', (r) => { if (r.url().endsWith('/api/draft')) drafts.push(r.postDataJSON()); });
+
+  await page.locator('#title').pressSequentially('חנוכה');
+  await page.clock.runFor(799);
+  assert.equal(drafts.length, 0);
+  const sent = page.waitForRequest((r) => r.url().endsWith('/api/draft'));
+  await page.clock.runFor(1);
+  await sent;
+  await page.clock.runFor(5000);
+  await page.evaluate(() => 0);
+  assert.equal(drafts.length, 1);
+  assert.equal(drafts[0].title, 'חנוכה');
+  assert.deepEqual(Object.keys(drafts[0]), ['title', 'words', 'level', 'size', 'showList', 'solution', 'finals']);
+  await page.close();
+});
