@@ -44,6 +44,9 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
     Body body;
     if (read) return body;
     read = true;
+    // Without a length or chunks there is no body (HTTP/1.1); asking the
+    // library would wait for the client to close the connection.
+    if (!in.has_header("Content-Length") && !in.has_header("Transfer-Encoding")) return body;
     if (!reader) {
       body.bytes = in.body.substr(0, limit);
       body.truncated = in.body.size() > limit;

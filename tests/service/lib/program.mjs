@@ -1,0 +1,137 @@
+// Runs the real velorin executable in a throw-away environment and talks raw
+// HTTP to it. HOME, the XDG folders and TMPDIR point into one temporary
+// folder; PATH holds only fake `chromium` and `xdg-open` scripts that write
+// their arguments down, so the program opens no real window.
+import { spawn } from 'node:child_process';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+
+export const PORT = 47820;
+export const HOST = `127.0.0.1:${PORT}`;
+const BIN = process.env.VELORIN_BIN ?? path.resolve('build/velorin');
+
+// A shell script that appends its arguments, one JSON array a line, to `log`.
+export function recorder(log, extra = '') {
+  return `#!/bin/sh
+printf '[' >> "${log}"; sep=''
+for a in "$@"; do printf '%s"%s"' "$sep" "$(printf '%s' "$a" | sed 's/\\\\/\\\\\\\\/g; s/"/\\\\"/g')" >> "${log}"; sep=,; done
+printf ']\\n' >> "${log}"
+${extra}
+`;
+}
+
+export class Sandbox {
+  constructor() {
+    this.root = mkdtempSync(path.join(os.tmpdir(), 'velorin-'));
+    for (const dir of ['home', 'config', 'cache', 'tmp', 'bin']) mkdirSync(this.dir(dir), { recursive: true });
+    this.fake('chromium');
+    this.fake('xdg-open');
+  }
+
+  dir(name) { return path.join(this.root, name); }
+
+  // Replaces bin/NAME with a recording script; `extra` is shell run after recording.
+  fake(name, extra = '') {
+    const file = path.join(this.dir('bin'), name);
+    writeFileSync(file, recorder(path.join(this.root, `${name}.log`), extra));
+    chmodSync(file, 0o755);
+  }
+
+  // Every recorded call of a fake program, as argument arrays.
+  calls(name) {
+    const log = path.join(this.root, `${name}.log`);
+    if (!existsSync(log)) return [];
+    return readFileSync(log, 'utf8').trim().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+  }
+
+  get settingsFile() { return path.join(this.dir('config'), 'Velorin', 'settings.json'); }
+  get puzzlesFolder() { return path.join(this.dir('home'), 'Documents', 'תפזורות'); }
+
+  env(extra = {}) {
+    return {
+      HOME: this.dir('home'),
+      XDG_CONFIG_HOME: this.dir('config'),
+      XDG_CACHE_HOME: this.dir('cache'),
+      TMPDIR: this.dir('tmp'),
+      PATH: this.dir('bin'),
+      ...extra,
+    };
+  }
+
+  // Starts the program; resolves once it answers, with its token.
+  async start(extra = {}) {
+    const child = spawn(BIN, [], { env: this.env(extra), stdio: 'ignore' });
+    const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+    const program = { child, exited, pid: child.pid };
+    for (let i = 0; i < 200; i++) {
+      const ended = await Promise.race([exited, sleep(25).then(() => null)]);
+      if (ended) throw new Error(`velorin ended early: ${JSON.stringify(ended)}`);
+      try {
+        const reply = await request({ path: '/' });
+        if (reply.status === 200) {
+          program.page = reply.text;
+          program.token = /const TOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
+          return program;
+        }
+      } catch { /* not listening yet */ }
+    }
+    child.kill('SIGKILL');
+    throw new Error('velorin did not answer');
+  }
+
+  // Runs the program to its end without waiting for it to answer.
+  run(extra = {}) {
+    const child = spawn(BIN, [], { env: this.env(extra), stdio: 'ignore' });
+    return new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
+  }
+}
+
+export async function stop(program) {
+  if (program.child.exitCode === null && program.child.signalCode === null) program.child.kill('SIGKILL');
+  await program.exited;
+}
+
+export function sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
+
+// One raw HTTP/1.1 exchange on a fresh connection. Header names and values
+// are sent exactly as given; the reply keeps its header names as written.
+export function request({ method = 'GET', path: target = '/', headers = {}, body, host = HOST } = {}) {
+  return new Promise((resolve, reject) => {
+    const socket = net.connect(PORT, '127.0.0.1');
+    const chunks = [];
+    socket.on('data', (chunk) => chunks.push(chunk));
+    socket.on('error', reject);
+    socket.on('end', () => {
+      const raw = Buffer.concat(chunks);
+      const split = raw.indexOf('\r\n\r\n');
+      if (split < 0) return reject(new Error('no reply'));
+      const [statusLine, ...lines] = raw.subarray(0, split).toString('latin1').split('\r\n');
+      const headerList = lines.map((line) => {
+        const colon = line.indexOf(':');
+        return [line.slice(0, colon), line.slice(colon + 1).trim()];
+      });
+      const bodyBytes = raw.subarray(split + 4);
+      resolve({
+        status: Number(statusLine.split(' ')[1]),
+        headerList,
+        header: (name) => headerList.find(([n]) => n.toLowerCase() === name.toLowerCase())?.[1],
+        body: bodyBytes,
+        text: bodyBytes.toString('utf8'),
+      });
+    });
+    const payload = body === undefined ? Buffer.alloc(0) : Buffer.from(body);
+    let head = `${method} ${target} HTTP/1.1\r\n`;
+    if (host !== null) head += `Host: ${host}\r\n`;
+    for (const [name, value] of Object.entries(headers)) head += `${name}: ${value}\r\n`;
+    if (body !== undefined) head += `Content-Length: ${payload.length}\r\n`;
+    head += 'Connection: close\r\n\r\n';
+    socket.write(Buffer.concat([Buffer.from(head, 'latin1'), payload]));
+  });
+}
+
+// A guarded API call with the program's token.
+export function api(program, route, body = '{}', headers = {}) {
+  return request({ method: 'POST', path: route, body, headers: { 'X-Token': program.token, ...headers } });
+}
