@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Velorin needs on a Debian machine; safe to run again.
 #   scripts/setup.sh          build tools, libraries, the browser and Hebrew fonts
-#   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core)
+#   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core,
+#                             the MinGW-w64 compiler that checks the Windows platform file)
 #   scripts/setup.sh --bench  also what the benchmarks compare against (wrk, nginx)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ packages=(
   chromium culmus fonts-dejavu-core fonts-noto-core xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
-  libreoffice-writer-nogui poppler-utils python3)
+  libreoffice-writer-nogui poppler-utils python3 g++-mingw-w64-x86-64)
 bench_packages=(wrk nginx-light hyperfine)
 
 want_test=0 want_bench=0

@@ -1,0 +1,477 @@
+// The platform seam on Windows: Microsoft Edge for the app window and the
+// PDF export, the shell (rundll32 url.dll) for opening paths, the known
+// Documents folder for the puzzles. Texts are UTF-8 throughout the program;
+// they become UTF-16 only here, at the calls into the W functions.
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A00
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+// winsock2.h must come before windows.h.
+#include <winsock2.h>
+#include <windows.h>
+#include <bcrypt.h>
+
+#include "platform/platform.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace velorin::platform {
+namespace {
+
+// UTF-8 to UTF-16 and back; a malformed sequence becomes U+FFFD rather than
+// losing the whole text.
+std::wstring widen(const std::string& text) {
+  if (text.empty()) return {};
+  int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<std::size_t>(size), L'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+std::string narrow(const wchar_t* text, std::size_t length) {
+  if (length == 0) return {};
+  int size = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return {};
+  std::string utf8(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), utf8.data(), size, nullptr, nullptr);
+  return utf8;
+}
+
+std::string narrow(const std::wstring& text) { return narrow(text.data(), text.size()); }
+
+// The system's text for an error code, without its line break.
+std::string systemMessage(DWORD code) {
+  wchar_t* buffer = nullptr;
+  DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                      FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  std::string message;
+  if (length > 0 && buffer) {
+    while (length > 0 && (buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' ||
+                          buffer[length - 1] == L' ')) {
+      --length;
+    }
+    message = narrow(buffer, length);
+  }
+  if (buffer) ::LocalFree(buffer);
+  return message.empty() ? "error " + std::to_string(code) : message;
+}
+
+// The variable's value, or "" when it is unset; Windows matches the name
+// without regard to letter case.
+std::string env(const char* name) {
+  std::wstring wname = widen(name);
+  std::wstring value(256, L'\0');
+  for (;;) {
+    DWORD got = ::GetEnvironmentVariableW(wname.c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (got == 0) return "";
+    if (got < value.size()) {
+      value.resize(got);
+      return narrow(value);
+    }
+    value.resize(got);  // too small: got is the size needed, with the zero
+  }
+}
+
+std::string tempDir() {
+  std::wstring dir(MAX_PATH + 1, L'\0');
+  for (;;) {
+    DWORD got = ::GetTempPathW(static_cast<DWORD>(dir.size()), dir.data());
+    if (got == 0) return "";
+    if (got < dir.size()) {
+      dir.resize(got);
+      break;
+    }
+    dir.resize(got + 1);
+  }
+  return cleanPath(narrow(dir));  // drops the trailing separator
+}
+
+// A successful status query, of a file or a folder.
+bool exists(const std::string& path) {
+  return ::GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool isFile(const std::string& path) {
+  DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The first file called `name` in a folder on PATH, or "". The current
+// folder is not searched, so a stray rundll32.exe beside the user's files
+// is never started.
+std::string findOnPath(const std::string& name) {
+  std::string path = env("PATH");
+  std::size_t begin = 0;
+  while (begin <= path.size()) {
+    std::size_t end = path.find(';', begin);
+    if (end == std::string::npos) end = path.size();
+    std::string dir = path.substr(begin, end - begin);
+    if (dir.size() >= 2 && dir.front() == '"' && dir.back() == '"') dir = dir.substr(1, dir.size() - 2);
+    if (!dir.empty()) {
+      std::string candidate = joinPath(dir, name);
+      if (isFile(candidate)) return candidate;
+    }
+    begin = end + 1;
+  }
+  return "";
+}
+
+// Appends one argument so that CommandLineToArgvW gives it back unchanged:
+// quoted when empty or holding blanks or quotes, with the backslashes that
+// precede a quote (or the closing quote) doubled.
+void appendArgument(std::wstring& line, const std::wstring& arg) {
+  line += L' ';
+  if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+    line += arg;
+    return;
+  }
+  line += L'"';
+  std::size_t slashes = 0;
+  for (wchar_t c : arg) {
+    if (c == L'\\') {
+      ++slashes;
+      continue;
+    }
+    line.append(c == L'"' ? slashes * 2 + 1 : slashes, L'\\');
+    slashes = 0;
+    line += c;
+  }
+  line.append(slashes * 2, L'\\');
+  line += L'"';
+}
+
+// Starts program (a full path, or a bare name looked up on PATH) with args,
+// never through a shell. No handle is inherited, so the child cannot hold
+// on to the service's listening socket. On success the caller owns the
+// handles in `info`; on failure `error` holds the start error.
+bool start(const std::string& program, const std::vector<std::string>& args, bool hidden,
+           DWORD flags, PROCESS_INFORMATION* info, std::string* error) {
+  std::string executable = program;
+  if (program.find_first_of("\\/:") == std::string::npos) executable = findOnPath(program);
+  if (executable.empty()) {
+    if (error) *error = "start " + program + ": " + systemMessage(ERROR_FILE_NOT_FOUND);
+    return false;
+  }
+  std::wstring wexecutable = widen(executable);
+  // The program's own name comes first, quoted whole: the first element is
+  // read up to the next quote, without backslash escapes.
+  std::wstring line = L"\"" + wexecutable + L"\"";
+  for (const auto& arg : args) appendArgument(line, widen(arg));
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (hidden) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+  }
+  *info = PROCESS_INFORMATION{};
+  if (!::CreateProcessW(wexecutable.c_str(), line.data(), nullptr, nullptr, FALSE, flags, nullptr,
+                        nullptr, &startup, info)) {
+    if (error) *error = "start " + executable + ": " + systemMessage(::GetLastError());
+    return false;
+  }
+  return true;
+}
+
+// Starts a program that lives on by itself: no handle is kept, and it
+// outlives the program.
+bool startDetached(const std::string& program, const std::vector<std::string>& args, bool hidden) {
+  PROCESS_INFORMATION info;
+  if (!start(program, args, hidden, 0, &info, nullptr)) return false;
+  ::CloseHandle(info.hThread);
+  ::CloseHandle(info.hProcess);
+  return true;
+}
+
+// The shell's Documents lookup, bound by name so that shell32 is loaded
+// only when the puzzles folder is first asked for.
+using GetKnownFolderPath = HRESULT(WINAPI*)(const GUID&, DWORD, HANDLE, wchar_t**);
+using TaskMemFree = void(WINAPI*)(void*);
+
+struct ShellProcedures {
+  GetKnownFolderPath getKnownFolderPath = nullptr;
+  TaskMemFree taskMemFree = nullptr;
+};
+
+template <typename Procedure>
+Procedure bind(const wchar_t* library, const char* name) {
+  // System32 only: a DLL of the same name beside the executable or in the
+  // current folder is never loaded.
+  HMODULE module = ::LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  if (!module) return nullptr;
+  FARPROC address = ::GetProcAddress(module, name);
+  // Through void(*)(): the one cast between function types that needs no
+  // warning.
+  return reinterpret_cast<Procedure>(reinterpret_cast<void (*)()>(address));
+}
+
+const ShellProcedures& shellProcedures() {
+  static const ShellProcedures procedures = [] {
+    ShellProcedures bound;
+    bound.getKnownFolderPath = bind<GetKnownFolderPath>(L"shell32.dll", "SHGetKnownFolderPath");
+    bound.taskMemFree = bind<TaskMemFree>(L"ole32.dll", "CoTaskMemFree");
+    return bound;
+  }();
+  return procedures;
+}
+
+// FOLDERID_Documents, spelt out so that no shell library is linked for it.
+constexpr GUID kDocuments = {0xFDD39AD0, 0x238F, 0x46AF, {0xAD, 0xB4, 0x6C, 0x85, 0x48, 0x03, 0x69, 0xC7}};
+
+// The Windows volume name at the start of path, in bytes: "C:" or
+// "\\server\share" (separators already turned into backslashes), else 0.
+std::size_t volumeLength(const std::string& path) {
+  if (path.size() >= 2 && path[1] == ':' &&
+      ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
+    return 2;
+  }
+  if (path.size() >= 5 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\' && path[2] != '.') {
+    std::size_t server = path.find('\\', 2);
+    if (server == std::string::npos || server + 1 >= path.size()) return 0;
+    std::size_t share = server + 1;
+    if (path[share] == '\\' || path[share] == '.') return 0;
+    std::size_t end = path.find('\\', share);
+    return end == std::string::npos ? path.size() : end;
+  }
+  return 0;
+}
+
+// The browser process of one PDF export, shared by makePDF and its waiter;
+// the last of the two to let go closes the handles.
+struct Export {
+  HANDLE process = nullptr;
+  HANDLE ended = nullptr;  // the waiter's one message: set once, never blocks
+  LONG users = 2;
+};
+
+void release(Export* run) {
+  if (::InterlockedDecrement(&run->users) != 0) return;
+  ::CloseHandle(run->process);
+  if (run->ended) ::CloseHandle(run->ended);
+  delete run;
+}
+
+// The waiter: lives exactly as long as the browser, posts its message and
+// ends, whether or not makePDF still listens.
+DWORD WINAPI waitForBrowser(void* argument) {
+  auto* run = static_cast<Export*>(argument);
+  ::WaitForSingleObject(run->process, INFINITE);
+  ::SetEvent(run->ended);
+  release(run);
+  return 0;
+}
+
+}  // namespace
+
+std::string cleanPath(const std::string& original) {
+  std::string path = original;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  const std::size_t volume = volumeLength(path);
+  const std::string prefix = path.substr(0, volume);
+  const std::string rest = path.substr(volume);
+  if (rest.empty()) {
+    // A share stands for its root; a bare drive ("C:") for its current folder.
+    if (volume > 2) return prefix;
+    return prefix + ".";
+  }
+  const bool rooted = rest[0] == '\\';
+  std::vector<std::string> parts;
+  std::size_t begin = 0;
+  while (begin <= rest.size()) {
+    std::size_t end = rest.find('\\', begin);
+    if (end == std::string::npos) end = rest.size();
+    std::string part = rest.substr(begin, end - begin);
+    if (part == "..") {
+      if (!parts.empty() && parts.back() != "..") parts.pop_back();
+      else if (!rooted) parts.push_back(part);  // ".." above the root stays the root
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    begin = end + 1;
+  }
+  std::string clean = prefix;
+  if (rooted) clean += '\\';
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) clean += '\\';
+    clean += parts[i];
+  }
+  if (!rooted && parts.empty()) clean += '.';
+  return clean;
+}
+
+std::string parentPath(const std::string& path) {
+  const std::string clean = cleanPath(path);
+  const std::size_t volume = volumeLength(clean);
+  std::size_t slash = clean.rfind('\\');
+  if (slash == std::string::npos || slash < volume) {
+    // No separator after the volume: the parent is the volume's current
+    // folder ("C:." or "."), or the share itself.
+    return volume > 2 ? clean.substr(0, volume) : clean.substr(0, volume) + ".";
+  }
+  const std::string dir = cleanPath(clean.substr(volume, slash + 1 - volume));
+  if (dir == "." && volume > 2) return clean.substr(0, volume);
+  return clean.substr(0, volume) + dir;
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name.empty() ? "" : cleanPath(name);
+  if (name.empty()) return cleanPath(folder);
+  // "C:" joined with "x" is "C:x": the drive's current folder, as Windows reads it.
+  if (folder.size() == 2 && volumeLength(folder) == 2) return cleanPath(folder + name);
+  return cleanPath(folder + "\\" + name);
+}
+
+std::string edgePath() {
+  for (const char* variable : {"ProgramFiles(x86)", "ProgramFiles", "LocalAppData"}) {
+    std::string root = env(variable);
+    if (root.empty()) continue;
+    std::string path = joinPath(joinPath(joinPath(joinPath(root, "Microsoft"), "Edge"), "Application"),
+                                "msedge.exe");
+    if (exists(path)) return path;
+  }
+  return "";
+}
+
+std::string dataDir() {
+  std::string local = env("LocalAppData");
+  return joinPath(local.empty() ? tempDir() : local, "Velorin");
+}
+
+std::string configDir() {
+  std::string roaming = env("AppData");
+  return roaming.empty() ? tempDir() : roaming;
+}
+
+std::string outputDir() {
+  // The known Documents folder follows a folder that the user has moved;
+  // the home folder's "Documents" stands in when the shell cannot say.
+  std::string documents;
+  const ShellProcedures& shell = shellProcedures();
+  if (shell.getKnownFolderPath && shell.taskMemFree) {
+    wchar_t* found = nullptr;
+    HRESULT result = shell.getKnownFolderPath(kDocuments, 0, nullptr, &found);
+    if (result == 0 && found) documents = narrow(found, ::wcsnlen(found, 32768));
+    if (found) shell.taskMemFree(found);  // owed on failure too
+  }
+  if (documents.empty()) documents = joinPath(env("USERPROFILE"), "Documents");
+  return joinPath(documents, "תפזורות");
+}
+
+void openPath(const std::string& target) {
+  startDetached("rundll32.exe", {"url.dll,FileProtocolHandler", target}, true);
+}
+
+void openApp(const std::string& url) {
+  std::string browser = edgePath();
+  if (!browser.empty() &&
+      startDetached(browser,
+                    {"--app=" + url, "--user-data-dir=" + joinPath(dataDir(), "window"),
+                     "--no-first-run", "--no-default-browser-check", "--disable-features=Translate",
+                     "--window-size=1280,860"},
+                    false)) {
+    return;
+  }
+  openPath(url);
+}
+
+bool secureRandom(unsigned char* buffer, std::size_t size) {
+  while (size > 0) {
+    ULONG chunk = size > 0x10000000 ? 0x10000000 : static_cast<ULONG>(size);
+    if (!BCRYPT_SUCCESS(::BCryptGenRandom(nullptr, buffer, chunk, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
+      return false;
+    }
+    buffer += chunk;
+    size -= chunk;
+  }
+  return true;
+}
+
+void setListenerOptions(long long socket) {
+  // Exclusive use: no other socket may bind the address and port, however it
+  // asks. SO_REUSEADDR would do the opposite here and let one steal the port.
+  BOOL yes = TRUE;
+  ::setsockopt(static_cast<SOCKET>(socket), SOL_SOCKET, SO_EXCLUSIVEADDRUSE,
+               reinterpret_cast<const char*>(&yes), sizeof yes);
+}
+
+std::string makePDF(const std::string& url, const std::string& target) {
+  std::string browser = edgePath();
+  if (browser.empty()) return "no edge";
+  const std::string part = target + ".part";
+
+  // The browser starts suspended and joins a job of its own before it runs,
+  // so that a kill reaches the helper processes it starts as well.
+  HANDLE job = ::CreateJobObjectW(nullptr, nullptr);
+  if (job) {
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_BREAKAWAY_OK;
+    ::SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  }
+  PROCESS_INFORMATION info;
+  std::string error;
+  if (!start(browser,
+             {"--headless=new", "--disable-gpu", "--no-first-run", "--no-pdf-header-footer",
+              "--user-data-dir=" + joinPath(dataDir(), "pdf"), "--virtual-time-budget=4000",
+              "--print-to-pdf=" + part, url},
+             true, CREATE_SUSPENDED, &info, &error)) {
+    if (job) ::CloseHandle(job);
+    return error;
+  }
+  if (job && !::AssignProcessToJobObject(job, info.hProcess)) {
+    ::CloseHandle(job);
+    job = nullptr;  // the kill then reaches the browser alone
+  }
+  ::ResumeThread(info.hThread);
+  ::CloseHandle(info.hThread);
+
+  // Sixty seconds from here, just after the start.
+  auto* run = new Export;
+  run->process = info.hProcess;
+  run->ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE waiter = run->ended ? ::CreateThread(nullptr, 0, waitForBrowser, run, 0, nullptr) : nullptr;
+  bool ended;
+  if (waiter) {
+    ::CloseHandle(waiter);
+    ended = ::WaitForSingleObject(run->ended, 60 * 1000) == WAIT_OBJECT_0;
+  } else {
+    // No waiter to be had: wait on the browser here, with the same limit.
+    ended = ::WaitForSingleObject(run->process, 60 * 1000) == WAIT_OBJECT_0;
+    run->users = 1;
+  }
+  if (!ended) {
+    // The waiter still collects the browser once it has gone.
+    if (job) ::TerminateJobObject(job, 1);
+    else ::TerminateProcess(run->process, 1);
+  }
+  release(run);
+  if (job) ::CloseHandle(job);
+  if (!ended) return "timeout";
+
+  const std::wstring wpart = widen(part);
+  const std::wstring wtarget = widen(target);
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExW(wpart.c_str(), GetFileExInfoStandard, &data) ||
+      ((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow) < 1000) {
+    ::DeleteFileW(wpart.c_str());
+    return "no pdf";
+  }
+  ::DeleteFileW(wtarget.c_str());
+  if (!::MoveFileExW(wpart.c_str(), wtarget.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    return "rename " + part + " " + target + ": " + systemMessage(::GetLastError());
+  }
+  return "";
+}
+
+}  // namespace velorin::platform
