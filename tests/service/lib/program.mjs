@@ -12,12 +12,12 @@ export const PORT = 47820;
 export const HOST = `127.0.0.1:${PORT}`;
 const BIN = process.env.VELORIN_BIN ?? path.resolve('build/velorin');
 
-// A shell script that appends its arguments, one JSON array a line, to `log`.
+// A shell script that appends its arguments to `log`, each ended by a NUL
+// and the call by \x01. It needs nothing from PATH (printf is built in).
 export function recorder(log, extra = '') {
   return `#!/bin/sh
-printf '[' >> "${log}"; sep=''
-for a in "$@"; do printf '%s"%s"' "$sep" "$(printf '%s' "$a" | sed 's/\\\\/\\\\\\\\/g; s/"/\\\\"/g')" >> "${log}"; sep=,; done
-printf ']\\n' >> "${log}"
+printf '%s\\0' "$@" >> "${log}"
+printf '\\001' >> "${log}"
 ${extra}
 `;
 }
@@ -43,7 +43,8 @@ export class Sandbox {
   calls(name) {
     const log = path.join(this.root, `${name}.log`);
     if (!existsSync(log)) return [];
-    return readFileSync(log, 'utf8').trim().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+    return readFileSync(log, 'utf8').split('\x01').slice(0, -1)
+      .map((call) => call.split('\0').slice(0, -1));
   }
 
   get settingsFile() { return path.join(this.dir('config'), 'Velorin', 'settings.json'); }

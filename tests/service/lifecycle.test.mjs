@@ -1,0 +1,94 @@
+// The program's life: the app window, a second start, the idle watchdog.
+import assert from 'node:assert/strict';
+import { existsSync, rmSync } from 'node:fs';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import { Sandbox, api, request, sleep, stop } from './lib/program.mjs';
+
+const asRoot = process.getuid?.() === 0;
+const sandboxArg = asRoot ? ['--no-sandbox'] : [];
+
+describe('start', () => {
+  test('opens the studio in an app window of the browser on PATH', async () => {
+    const sandbox = new Sandbox();
+    const program = await sandbox.start();
+    try {
+      await sleep(400);
+      assert.deepEqual(sandbox.calls('chromium'), [[...sandboxArg,
+        '--app=http://127.0.0.1:47820/',
+        `--user-data-dir=${path.join(sandbox.dir('cache'), 'Velorin', 'window')}`,
+        '--no-first-run', '--no-default-browser-check', '--disable-features=Translate',
+        '--window-size=1280,860']]);
+      assert.deepEqual(sandbox.calls('xdg-open'), []);
+    } finally {
+      await stop(program);
+    }
+  });
+
+  test('without a browser, the default handler opens the address', async () => {
+    const sandbox = new Sandbox();
+    rmSync(path.join(sandbox.dir('bin'), 'chromium'));
+    const program = await sandbox.start();
+    try {
+      await sleep(400);
+      assert.deepEqual(sandbox.calls('xdg-open'), [['http://127.0.0.1:47820/']]);
+    } finally {
+      await stop(program);
+    }
+  });
+
+  test('a second start hands over to the running instance and leaves the settings alone', async () => {
+    const first = new Sandbox();
+    const program = await first.start();
+    try {
+      const second = new Sandbox();
+      const began = Date.now();
+      const ended = await second.run();
+      assert.deepEqual(ended, { code: 0, signal: null });
+      assert.ok(Date.now() - began < 3000, 'the second start ends at once');
+      assert.deepEqual(second.calls('chromium').map((args) => args.find((a) => a.startsWith('--app='))),
+        ['--app=http://127.0.0.1:47820/']);
+      assert.equal(existsSync(path.join(second.dir('config'), 'Velorin')), false);
+      // The first one still serves, with its own token.
+      assert.equal((await api(program, '/api/ping')).text, 'true\n');
+    } finally {
+      await stop(program);
+    }
+  });
+
+  test('every start makes a new token', async () => {
+    const sandbox = new Sandbox();
+    const tokens = [];
+    for (let i = 0; i < 3; i++) {
+      const program = await sandbox.start();
+      tokens.push(program.token);
+      await stop(program);
+    }
+    assert.equal(new Set(tokens).size, 3);
+    for (const token of tokens) assert.match(token, /^[0-9a-f]{48}$/);
+  });
+});
+
+describe('idle watchdog', () => {
+  test('ends the program with code 0 once no guarded call came for more than 45 s', { timeout: 90_000 }, async () => {
+    const sandbox = new Sandbox();
+    const program = await sandbox.start();
+    const started = Date.now();
+    let code = null;
+    program.exited.then((end) => { code = end; });
+    // Guarded calls keep it alive; rejected ones do not.
+    await sleep(20_000);
+    assert.equal((await api(program, '/api/ping')).status, 200);
+    const lastCall = Date.now();
+    while (code === null && Date.now() - lastCall < 60_000) {
+      await request({ method: 'POST', path: '/api/ping', headers: { 'X-Token': 'wrong' } }).catch(() => {});
+      if (Date.now() - lastCall < 44_000) assert.equal(code, null, 'still alive before 45 s of silence');
+      await sleep(2_000);
+    }
+    const end = await program.exited;
+    const silence = (Date.now() - lastCall) / 1000;
+    assert.deepEqual(end, { code: 0, signal: null });
+    assert.ok(silence > 45 && silence < 53, `ended after ${silence} s of silence`);
+    assert.ok((Date.now() - started) / 1000 > 65, 'the early call kept it alive');
+  });
+});
