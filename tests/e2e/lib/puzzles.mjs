@@ -1,0 +1,64 @@
+// Small puzzle records for page tests: words are written into the grid at their places,
+// every other cell gets a filler letter, so rings and dimming can be checked exactly.
+const FILL = 'אבגדהוזחטיכלמנסעפצקרשת';
+
+// words: [{ word, r, c, dr, dc }]; the letters of word go from (r, c) in steps (dr, dc).
+export function makePuzzle({ n, words, title = 'חגי תשרי', level = 'medium',
+  showList = true, solution = true }) {
+  const grid = Array.from({ length: n }, (_, r) =>
+    Array.from({ length: n }, (_, c) => FILL[(r * 7 + c * 3) % FILL.length]));
+  const taken = new Map();
+  const places = words.map(({ word, r, c, dr, dc }) => {
+    const letters = [...word];
+    letters.forEach((ch, k) => {
+      const key = `${r + k * dr},${c + k * dc}`;
+      if (taken.has(key) && taken.get(key) !== ch) throw new Error(`${word} clashes at ${key}`);
+      taken.set(key, ch);
+      grid[r + k * dr][c + k * dc] = ch;
+    });
+    return { r, c, dr, dc, n: letters.length };
+  });
+  return { title, level, grid, words: words.map((w) => w.word), places, showList, solution };
+}
+
+// Cells covered by the places, as "r,c" keys.
+export function coveredCells(puzzle) {
+  const cells = new Set();
+  for (const { r, c, dr, dc, n } of puzzle.places) {
+    for (let k = 0; k < n; k++) cells.add(`${r + k * dr},${c + k * dc}`);
+  }
+  return cells;
+}
+
+// A 12×12 with a crossing pair, and a 20×20 of long words in all directions.
+export const SMALL = makePuzzle({
+  n: 12,
+  words: [
+    { word: 'שופר', r: 0, c: 0, dr: 0, dc: 1 },
+    { word: 'סוכה', r: 2, c: 2, dr: 1, dc: 0 },
+    { word: 'לולב', r: 2, c: 1, dr: 1, dc: 1 },
+    { word: 'אתרוג', r: 11, c: 11, dr: 0, dc: -1 },
+    { word: 'ראשהשנה', r: 5, c: 10, dr: 1, dc: -1 },
+    { word: 'יוםכיפור', r: 0, c: 11, dr: 1, dc: 0 },
+  ],
+});
+
+export const LARGE = makePuzzle({
+  n: 20,
+  title: 'מילים ארוכות מאוד לבדיקת שבירת שורות בכותרת התפזורת הגדולה',
+  level: 'hard',
+  words: [
+    { word: 'התאחדותהסטודנטים', r: 0, c: 0, dr: 0, dc: 1 },
+    { word: 'אוניברסיטאות', r: 2, c: 19, dr: 1, dc: 0 },
+    { word: 'התרגשותעצומה', r: 19, c: 19, dr: -1, dc: -1 },
+    { word: 'מנהיגותצעירה', r: 19, c: 0, dr: -1, dc: 1 },
+    { word: 'פרלמנטריזם', r: 5, c: 2, dr: 0, dc: 1 },
+    { word: 'קונסטיטוציה', r: 18, c: 16, dr: 0, dc: -1 },
+    { word: 'ארכאולוגיה', r: 3, c: 1, dr: 1, dc: 0 },
+    { word: 'סוציולוגיה', r: 7, c: 5, dr: 0, dc: 1 },
+    { word: 'דמוקרטיה', r: 9, c: 3, dr: 1, dc: 1 },
+    { word: 'טכנולוגיה', r: 14, c: 9, dr: 0, dc: 1 },
+    { word: 'אסטרונומיה', r: 1, c: 3, dr: 0, dc: 1 },
+    { word: 'פילוסופיה', r: 1, c: 17, dr: 1, dc: 0 },
+  ],
+});

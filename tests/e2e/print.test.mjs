@@ -1,0 +1,252 @@
+// The print page and the sheets it draws, as a user sees them in Chromium and on paper.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { launchBrowser } from './lib/browser.mjs';
+import { printPage, readWeb, TEST_CREDIT } from './lib/template.mjs';
+import { servePages } from './lib/serve.mjs';
+import { makePuzzle, coveredCells, SMALL, LARGE } from './lib/puzzles.mjs';
+
+let browser, server;
+const served = new Map();
+
+// Serves the puzzle's print page under a fresh path and returns its address.
+function publish(puzzle) {
+  const name = `/p${served.size}`;
+  served.set(name, printPage(puzzle));
+  return server.base + name;
+}
+
+async function open(puzzle, query = '') {
+  const page = await browser.newPage();
+  await page.goto(publish(puzzle) + query);
+  return page;
+}
+
+before(async () => {
+  server = await servePages((url) => served.get(url.pathname) ?? null);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const mm = (px) => px * 25.4 / 96;
+
+test('the template holds each of its placeholders once and no other', () => {
+  const found = readWeb('print.html').match(/__[A-Z]+__/g).sort();
+  assert.deepEqual(found, ['__CREDITJSON__', '__EMBLEM__', '__PAGECSS__', '__PAGEJS__', '__PUZZLE__']);
+});
+
+for (const solution of [false, true]) {
+  test(`solution ${solution}: ${solution ? 2 : 1} sheet(s), printed on as many A4 pages`, async () => {
+    const page = await open({ ...SMALL, solution });
+    assert.equal(await page.locator('.sheet').count(), solution ? 2 : 1);
+    const dir = mkdtempSync(path.join(tmpdir(), 'velorin-print-'));
+    try {
+      const file = path.join(dir, 'sheets.pdf');
+      writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+      const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
+      assert.match(info, new RegExp(`^Pages:\\s+${solution ? 2 : 1}$`, 'm'));
+      assert.match(info, /^Page size:.*\(A4\)$/m);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+      await page.close();
+    }
+  });
+}
+
+test('the solution sheet rings every place with two lines, mirrored so column 0 is on the right', async () => {
+  const page = await open(SMALL);
+  const lines = await page.locator('.sheet').nth(1).locator('svg line').evaluateAll((ls) =>
+    ls.map((l) => ['x1', 'y1', 'x2', 'y2', 'stroke'].map((a) => l.getAttribute(a))));
+  assert.equal(lines.length, SMALL.places.length * 2);
+  // שופר: row 0 from column 0 with dc = 1, four letters, on a 12×12 grid.
+  assert.deepEqual(lines[0].slice(0, 4).map(Number), [11.5, 0.5, 8.5, 0.5]);
+  assert.deepEqual(lines[1].slice(0, 4), lines[0].slice(0, 4));
+  assert.notEqual(lines[0][4], lines[1][4]);
+  assert.equal(await page.locator('.sheet').first().locator('svg').count(), 0);
+  await page.close();
+});
+
+test('the solution sheet dims exactly the cells no word covers; crossings stay bright', async () => {
+  const page = await open(SMALL);
+  const n = SMALL.grid.length;
+  const dim = await page.locator('.sheet').nth(1).locator('.sheet__cell').evaluateAll((cells) =>
+    cells.map((c, i) => (c.classList.contains('dim') ? i : -1)).filter((i) => i >= 0));
+  const covered = coveredCells(SMALL);
+  const expected = [];
+  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (!covered.has(`${r},${c}`)) expected.push(r * n + c);
+  assert.deepEqual(dim, expected);
+  assert.ok(covered.has('3,2'), 'the fixture crosses סוכה and לולב at row 3, column 2');
+  assert.equal(await page.locator('.sheet').first().locator('.dim').count(), 0);
+  await page.close();
+});
+
+test('letters stand where the grid puts them: column 0 on the right, row 0 on top', async () => {
+  const page = await open(SMALL);
+  const cells = page.locator('.sheet').first().locator('.sheet__cell');
+  const n = SMALL.grid.length;
+  const box = async (i) => cells.nth(i).boundingBox();
+  const [first, second, below] = [await box(0), await box(1), await box(n)];
+  assert.ok(first.x > second.x, 'column 1 stands left of column 0');
+  assert.ok(below.y > first.y, 'row 1 stands below row 0');
+  assert.deepEqual(await cells.allTextContents(), SMALL.grid.flat());
+  await page.close();
+});
+
+const sizes = [
+  { n: 8, showList: true, sheet: 0, cell: 15, letters: 8.4 },
+  { n: 12, showList: true, sheet: 0, cell: 14.333, letters: 8.03 },
+  { n: 12, showList: false, sheet: 0, cell: 14.833, letters: 8.31 },
+  { n: 12, showList: true, sheet: 1, cell: 14.833, letters: 8.31 },
+  { n: 20, showList: true, sheet: 1, cell: 8.9, letters: 4.98 },
+];
+for (const { n, showList, sheet, cell, letters } of sizes) {
+  test(`${n}×${n}, list ${showList}, ${sheet ? 'solution' : 'puzzle'} sheet: cells of ${cell} mm, letters of ${letters} mm`, async () => {
+    const page = await open(makePuzzle({ n, showList, words: [{ word: 'שופר', r: 0, c: 0, dr: 0, dc: 1 }] }));
+    const first = page.locator('.sheet').nth(sheet).locator('.sheet__cell').first();
+    const { width, height } = await first.boundingBox();
+    assert.ok(Math.abs(mm(width) - cell) < 0.01 && Math.abs(mm(height) - cell) < 0.01, `${mm(width)} × ${mm(height)} mm`);
+    assert.equal(await first.evaluate((c) => c.style.fontSize), `${letters}mm`);
+    await page.close();
+  });
+}
+
+for (const [count, columns] of [[6, 3], [7, 4], [24, 4], [25, 5]]) {
+  test(`${count} words are listed in ${columns} columns, in their order`, async () => {
+    const words = Array.from({ length: count }, (_, i) => 'מילה' + 'אבגדהוזחטיכלמנסעפצקרשתאבגד'[i]);
+    const page = await open({ ...makePuzzle({ n: 12, words: [] }), words });
+    const list = page.locator('.sheet__list');
+    const template = await list.evaluate((l) => getComputedStyle(l).gridTemplateColumns);
+    assert.equal(template.split(' ').length, columns);
+    assert.deepEqual(await list.locator('span').allTextContents(), words);
+    await page.close();
+  });
+}
+
+test('without showList the puzzle sheet tells the number of words instead; the solution sheet shows neither', async () => {
+  const page = await open({ ...SMALL, showList: false });
+  const [puzzle, solution] = [page.locator('.sheet').first(), page.locator('.sheet').nth(1)];
+  assert.equal(await puzzle.locator('.sheet__list').count(), 0);
+  assert.equal(await puzzle.locator('.sheet__hide').textContent(), 'בתפזורת מסתתרות 6 מילים. בהצלחה!');
+  assert.equal(await solution.locator('.sheet__list, .sheet__hide').count(), 0);
+  await page.close();
+});
+
+const subtitles = [
+  ['easy', 'מצאו את 6 המילים המסתתרות · רמה קלה'],
+  ['medium', 'מצאו את 6 המילים המסתתרות · רמה בינונית'],
+  ['hard', 'מצאו את 6 המילים המסתתרות · רמה קשה'],
+  ['Hard', 'מצאו את 6 המילים המסתתרות · רמה '],
+  ['constructor', 'מצאו את 6 המילים המסתתרות · רמה '],
+];
+test('the subtitles name the count and the level, and an unknown level no name', async () => {
+  for (const [level, expected] of subtitles) {
+    const page = await open({ ...SMALL, level });
+    assert.deepEqual(await page.locator('.sheet__sub').allTextContents(), [expected, 'המילים מסומנות במסגרת זהב']);
+    await page.close();
+  }
+});
+
+const titles = [
+  { title: 'חגי תשרי', heading: 'חגי תשרי' },
+  { title: '', heading: 'תפזורת' },
+  { title: '<img src=x onerror="window.hacked=1"></script><b>בולט</b> & "מרכאות"',
+    heading: '<img src=x onerror="window.hacked=1"></script><b>בולט</b> & "מרכאות"' },
+];
+for (const { title, heading } of titles) {
+  test(`title ${JSON.stringify(title)} shows as typed, with "תפזורת" for an empty one`, async () => {
+    const word = '<i>' + title + '</i>';
+    const page = await open({ ...SMALL, title, words: [word, ...SMALL.words.slice(1)] });
+    assert.equal(await page.title(), heading);
+    assert.deepEqual(await page.locator('.sheet__title').allTextContents(), [heading, 'פתרון: ' + heading]);
+    assert.equal(await page.locator('.sheet__list span').first().textContent(), word);
+    assert.equal(await page.locator('.sheet__title *, .sheet__list span *, img[src="x"]').count(), 0);
+    assert.equal(await page.evaluate(() => window.hacked), undefined);
+    await page.close();
+  });
+}
+
+test('every sheet ends with the emblem and the credit line', async () => {
+  const page = await open(SMALL);
+  const feet = page.locator('.sheet__foot');
+  assert.equal(await feet.count(), 2);
+  for (const foot of await feet.all()) {
+    assert.equal(await foot.locator('span').first().textContent(), TEST_CREDIT);
+    const img = await foot.locator('img').evaluate((i) => ({ alt: i.alt, w: i.naturalWidth, src: i.src.slice(0, 22) }));
+    assert.deepEqual(img, { alt: '', w: 192, src: 'data:image/png;base64,' });
+  }
+  await page.close();
+});
+
+test('a long title and forty words stay clear of the footer', async () => {
+  const words = Array.from({ length: 40 }, (_, i) => ['ירושלים', 'תלאביב', 'באר שבע', 'אשקלונים'][i % 4]);
+  const title = 'מילים ארוכות מאוד לבדיקת שבירת שורות בכותרת התפזורת הגדולה';
+  const page = await open({ ...LARGE, title, words });
+  const sheet = page.locator('.sheet').first();
+  const list = await sheet.locator('.sheet__list').boundingBox();
+  const foot = await sheet.locator('.sheet__foot').boundingBox();
+  assert.ok(list.y + list.height < foot.y, `list ends at ${list.y + list.height}, footer starts at ${foot.y}`);
+  await page.close();
+});
+
+// The faces the pages name are Windows ones; here their Hebrew must come from installed fallbacks.
+const SERIF = ['David', 'Frank Ruhl Libre', 'David CLM', 'Frank Ruehl CLM'];
+const SANS = ['Arial', 'Segoe UI', 'Noto Sans Hebrew', 'DejaVu Sans'];
+const fontCases = [
+  [true, '.sheet__title', SERIF],
+  [true, '.sheet__sub', SANS],
+  [true, '.sheet__cell', SANS],
+  [true, '.sheet__list span', SANS],
+  [false, '.sheet__hide', SERIF],
+];
+test('headings, letters and words are drawn with fonts that have Hebrew', async () => {
+  for (const [showList, selector, families] of fontCases) {
+    const page = await open({ ...SMALL, showList });
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send('DOM.enable');
+    await cdp.send('CSS.enable');
+    const { root } = await cdp.send('DOM.getDocument');
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+    const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
+    const names = fonts.map((f) => f.familyName);
+    assert.ok(names.length > 0 && names.every((f) => families.includes(f)), `${selector}: ${names}`);
+    await page.close();
+  }
+});
+
+// Chromium's print dialog cannot be driven headless: print and close are stand-ins that count.
+const autoCases = [
+  ['?auto=1', true],
+  ['?k=abc&auto=1', true],
+  ['', false],
+  ['?auto=0', false],
+  ['?xauto=1', false],
+];
+for (const [query, prints] of autoCases) {
+  test(`query "${query}" ${prints ? 'prints once and closes after printing' : 'neither prints nor closes'}`, async () => {
+    const page = await browser.newPage();
+    // Fake time that stands still until the test moves it.
+    await page.clock.install({ time: new Date('2026-01-01T00:00:00Z') });
+    await page.clock.pauseAt(new Date('2026-01-01T00:00:01Z'));
+    await page.addInitScript(() => {
+      window.calls = [];
+      window.print = () => window.calls.push('print');
+      window.close = () => window.calls.push('close');
+    });
+    await page.goto(publish(SMALL) + query);
+    await page.clock.runFor(299);
+    assert.deepEqual(await page.evaluate(() => window.calls), []);
+    await page.clock.runFor(10_000);
+    assert.deepEqual(await page.evaluate(() => window.calls), prints ? ['print'] : []);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.deepEqual(await page.evaluate(() => window.calls), prints ? ['print', 'close'] : []);
+    await page.close();
+  });
+}
