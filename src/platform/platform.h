@@ -38,6 +38,10 @@ std::string makePDF(const std::string& url, const std::string& target);
 // address and port must fail to bind while this one serves.
 void setListenerOptions(long long socket);
 
+// Creates an empty file at path unless anything is there already; false
+// when it exists or cannot be created. No two callers get the same path.
+bool createNew(const std::string& path);
+
 // Joins two path parts with the platform's separator.
 std::string joinPath(const std::string& folder, const std::string& name);
 

@@ -3,6 +3,7 @@
 // Windows known folders.
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/random.h>
@@ -199,6 +200,13 @@ bool secureRandom(unsigned char* buffer, std::size_t size) {
     buffer += got;
     size -= static_cast<std::size_t>(got);
   }
+  return true;
+}
+
+bool createNew(const std::string& path) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
   return true;
 }
 

@@ -398,6 +398,14 @@ bool secureRandom(unsigned char* buffer, std::size_t size) {
   return true;
 }
 
+bool createNew(const std::string& path) {
+  HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
 void setListenerOptions(long long socket) {
   // Exclusive use: no other socket may bind the address and port, however it
   // asks. SO_REUSEADDR would do the opposite here and let one steal the port.
