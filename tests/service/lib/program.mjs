@@ -61,14 +61,31 @@ export class Sandbox {
     };
   }
 
-  // Starts the program; resolves once it answers, with its token.
+  // Starts the program; resolves once it answers, with its token. While
+  // another instance holds the port (a start then hands over and ends at
+  // once), it waits for the port and tries again, for up to two minutes.
   async start(extra = {}) {
+    for (let tries = 0; ; tries++) {
+      try {
+        return await this.startOnce(extra);
+      } catch (error) {
+        if (!error.handedOver || tries >= 240) throw error;
+        await sleep(500);
+      }
+    }
+  }
+
+  async startOnce(extra) {
     const child = spawn(BIN, [], { env: this.env(extra), stdio: 'ignore' });
     const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
     const program = { child, exited, pid: child.pid };
     for (let i = 0; i < 200; i++) {
       const ended = await Promise.race([exited, sleep(25).then(() => null)]);
-      if (ended) throw new Error(`velorin ended early: ${JSON.stringify(ended)}`);
+      if (ended) {
+        const error = new Error(`velorin ended early: ${JSON.stringify(ended)}`);
+        error.handedOver = ended.code === 0;
+        throw error;
+      }
       try {
         const reply = await request({ path: '/' });
         if (reply.status === 200) {
