@@ -3,7 +3,7 @@
 // folder; PATH holds only fake `chromium` and `xdg-open` scripts that write
 // their arguments down, so the program opens no real window.
 import { spawn } from 'node:child_process';
-import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -47,6 +47,10 @@ export class Sandbox {
       .map((call) => call.split('\0').slice(0, -1));
   }
 
+  forgetCalls() {
+    for (const name of ['chromium', 'xdg-open']) rmSync(path.join(this.root, `${name}.log`), { force: true });
+  }
+
   get settingsFile() { return path.join(this.dir('config'), 'Velorin', 'settings.json'); }
   get puzzlesFolder() { return path.join(this.dir('home'), 'Documents', 'תפזורות'); }
 
@@ -70,6 +74,7 @@ export class Sandbox {
         return await this.startOnce(extra);
       } catch (error) {
         if (!error.handedOver || tries >= 240) throw error;
+        this.forgetCalls();  // the hand-over opened a window of the other instance
         await sleep(500);
       }
     }
