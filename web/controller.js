@@ -251,7 +251,11 @@ for (const radio of document.querySelectorAll('input[name="level"]')) {
   });
 }
 
-$("make").addEventListener("click", build);
+$("make").addEventListener("click", () => {
+  build();
+  // The notes sit low in the panel; bring them above the dock so they are seen.
+  if (!$("warn").hidden) $("warn").scrollIntoView({ block: "nearest" });
+});
 $("print").addEventListener("click", printPuzzle);
 $("pdf").addEventListener("click", () => saveAs("pdf"));
 $("docx").addEventListener("click", () => saveAs("docx"));

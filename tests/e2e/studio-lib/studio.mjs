@@ -1,26 +1,26 @@
-// What the studio tests share: a program to talk to, a browser page on it, and the
-// few steps that many tests take (accepting the terms, building a puzzle).
-import { mkdtempSync, existsSync } from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { startProgram } from './program.mjs';
-import { startFake } from './fake-service.mjs';
+// What the studio tests share: the real program in a throw-away environment, a browser
+// page on it, and the few steps that many tests take (building a puzzle, reading the grid).
+import { Sandbox, stop } from '../../service/lib/program.mjs';
 
+// A sandbox outlives one run of the program, so a second start sees the first one's settings.
 export function tempHome() {
-  return mkdtempSync(path.join(os.tmpdir(), 'velorin-studio-'));
+  return new Sandbox();
 }
 
-// The real executable when there is one; the stand-in service otherwise.
-export function startApp(home) {
-  const bin = process.env.VELORIN_BIN;
-  return bin && existsSync(bin) ? startProgram(home) : startFake(home);
+export async function startApp(sandbox) {
+  const program = await sandbox.start();
+  return {
+    base: 'http://127.0.0.1:47820',
+    token: program.token,
+    stop: () => stop(program),
+  };
 }
 
 export function api(app, route, body = {}) {
   return fetch(app.base + route, {
     method: 'POST',
     headers: { 'X-Token': app.token, 'Content-Type': 'application/json' },
-    body: typeof body === 'string' ? body : JSON.stringify(body),
+    body: JSON.stringify(body),
   });
 }
 
