@@ -1,16 +1,19 @@
 // Printing, saving and the message bar: what the user sees when a call works and when it fails.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
 import { launchBrowser } from './lib/browser.mjs';
 import { tempHome, startApp, api, openStudio, buildPuzzle } from './studio-lib/studio.mjs';
 
 let browser;
 let app;
 let page;
+const home = tempHome();
 
 before(async () => {
   browser = await launchBrowser();
-  app = await startApp(tempHome());
+  app = await startApp(home);
   await api(app, '/api/accept');
   page = await openStudio(browser, app);
   await buildPuzzle(page);
@@ -108,5 +111,24 @@ test('the busy overlay covers the page while a file is being made', async () => 
   await page.locator('#busy').waitFor({ state: 'hidden' });
   assert.equal(await page.evaluate(() => document.getElementById('app').inert), false);
   await page.unroute('**/api/pdf');
+  await dismiss();
+});
+
+test('saving through the program: the Word file is written and opened; a failed PDF says so', async () => {
+  await page.fill('#title', '');
+  await page.click('#docx');
+  assert.deepEqual(await message(), { text: 'נשמר: תפזורת.docx', bad: false, buttons: ['פתיחת הקובץ', 'פתיחת התיקייה'] });
+  const file = path.join(home.puzzlesFolder, 'תפזורת.docx');
+  assert.ok(existsSync(file));
+  await page.click('#toastBtns >> text=פתיחת הקובץ');
+  await until(() => home.calls('xdg-open').length > 0);
+  assert.deepEqual(home.calls('xdg-open').at(-1), [file]);
+  await dismiss();
+
+  await page.click('#pdf');
+  const shown = await message();
+  assert.equal(shown.bad, true);
+  assert.equal(shown.text, 'לא הצלחנו ליצור PDF. אפשר להשתמש בכפתור ההדפסה ולבחור "שמירה כ-PDF".');
+  assert.equal(await page.isVisible('#busy'), false);
   await dismiss();
 });
