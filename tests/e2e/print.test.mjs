@@ -2,13 +2,14 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchBrowser } from './lib/browser.mjs';
 import { printPage, readWeb, TEST_CREDIT } from './lib/template.mjs';
 import { servePages } from './lib/serve.mjs';
 import { makePuzzle, coveredCells, SMALL, LARGE } from './lib/puzzles.mjs';
+import { Sandbox, api, stop, HOST } from '../service/lib/program.mjs';
 
 let browser, server;
 const served = new Map();
@@ -250,3 +251,28 @@ for (const [query, prints] of autoCases) {
     await page.close();
   });
 }
+
+// The same page as the program itself fills and serves it for the print window and the PDF export.
+const BIN = process.env.VELORIN_BIN ?? path.resolve('build/velorin');
+test('the program serves the posted puzzle at /print, drawn the same way', { skip: !existsSync(BIN) && 'no build' }, async () => {
+  const sandbox = new Sandbox();
+  const program = await sandbox.start();
+  try {
+    const credit = JSON.parse(/const CREDIT = (".*?");\n/.exec(program.page)[1]);
+    const title = 'חגי תשרי </script><b>';
+    const reply = await api(program, '/api/print', JSON.stringify({ ...SMALL, title }));
+    assert.equal(reply.status, 200);
+    const { url } = JSON.parse(reply.text);
+    const page = await browser.newPage();
+    await page.addInitScript(() => { window.print = () => {}; });
+    await page.goto(`http://${HOST}${url}`);
+    assert.equal(await page.title(), title);
+    assert.equal(await page.locator('.sheet').count(), 2);
+    assert.equal(await page.locator('svg line').count(), SMALL.places.length * 2);
+    assert.deepEqual(await page.locator('.sheet__foot > span').allTextContents(), [credit, credit]);
+    await page.close();
+  } finally {
+    await stop(program);
+    rmSync(sandbox.root, { recursive: true, force: true });
+  }
+});
