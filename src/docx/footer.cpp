@@ -27,6 +27,17 @@ std::string rule() {
   return b;
 }
 
+// Word lays the line out by the Unicode bidirectional algorithm, which would
+// take the closing quote and the separator into the Latin stretch that runs
+// on into the address, and show the line scrambled. A right-to-left mark
+// before the separator keeps them on the Hebrew side.
+std::string creditText() {
+  std::string text = kCreditLine;
+  const size_t separator = text.find(" \u00B7 ");
+  if (separator != std::string::npos) text.insert(separator, "\u200F");
+  return text;
+}
+
 }  // namespace
 
 std::string footerXML() {
@@ -38,7 +49,7 @@ std::string footerXML() {
          R"(</w:pBdr><w:spacing w:before="120" w:after="0"/><w:jc w:val="center"/></w:pPr>)";
   out += emblemRun();
   out += run("  ", 18, false, grey);
-  out += run(kCreditLine, 18, false, grey);
+  out += run(creditText(), 18, false, grey);
   out += "</w:p></w:ftr>";
   return out;
 }

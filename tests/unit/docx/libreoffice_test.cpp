@@ -1,0 +1,128 @@
+// Opens saved documents in a real word processor: LibreOffice converts them
+// to PDF, and poppler reads the pages back.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "docx/build_docx.h"
+#include "fixtures.h"
+#include "record/credit.h"
+
+namespace velorin {
+namespace {
+
+using fixtures::have;
+using fixtures::output;
+using fixtures::puzzle;
+using fixtures::TempDir;
+
+using Tokens = std::map<std::string, int>;
+
+// Poppler wraps runs in bidirectional embedding marks; they carry no text.
+std::string withoutMarks(const std::string& text) {
+  static const std::regex marks("\u200E|\u200F|\u202A|\u202B|\u202C|\u202D|\u202E");
+  return std::regex_replace(text, marks, "");
+}
+
+// The words of a text, each counted, without the punctuation at their ends.
+// Text pulled from a PDF comes in visual order wherever Hebrew and Latin
+// mix, so lines are compared word by word rather than whole.
+Tokens tokens(const std::string& text) {
+  static const std::regex ends("^[\"'.,:!<>()]+|[\"'.,:!<>()]+$");
+  std::istringstream words(withoutMarks(text));
+  Tokens out;
+  for (std::string w; words >> w;) {
+    w = std::regex_replace(w, ends, "");
+    if (!w.empty() && w != "\u00B7") ++out[w];
+  }
+  return out;
+}
+
+// The words of `expected` that `page` lacks.
+std::string missing(const Tokens& page, const std::string& expected) {
+  std::string out;
+  for (const auto& [word, times] : tokens(expected)) {
+    auto it = page.find(word);
+    if (it == page.end() || it->second < times) out += word + " ";
+  }
+  return out;
+}
+
+std::string withoutSpaces(const std::string& text) {
+  std::string s = withoutMarks(text);
+  std::erase_if(s, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  return s;
+}
+
+struct Document {
+  const char* name;
+  Puzzle puzzle;
+  int pages;
+};
+
+TEST(LibreOfficeTest, DocumentsPrintAsA4WithTitleLettersAndCredit) {
+  if (!have("soffice") || !have("pdfinfo") || !have("pdftotext")) {
+    GTEST_SKIP() << "needs LibreOffice and poppler-utils (scripts/setup.sh --test)";
+  }
+  std::vector<Document> documents = {
+      {"puzzle", puzzle(12, 7, true, false), 1},
+      {"with-solution", puzzle(14, 6, false, true), 2},
+  };
+  documents[1].puzzle.title = "חידון A&B <x>";
+
+  TempDir dir;
+  std::string files;
+  for (const Document& d : documents) {
+    const DocxResult docx = buildDocx(d.puzzle);
+    ASSERT_FALSE(docx.error) << *docx.error;
+    files += " '" + dir.write(std::string(d.name) + ".docx", docx.bytes).string() + "'";
+  }
+  // A profile of its own, so the test neither meets nor leaves a user's settings.
+  int status = -1;
+  const std::string log = output("soffice -env:UserInstallation=file://" + (dir.path() / "profile").string() +
+                                     " --headless --convert-to pdf --outdir '" + dir.path().string() + "'" +
+                                     files + " 2>&1",
+                                 &status);
+  ASSERT_EQ(status, 0) << log;
+
+  for (const Document& d : documents) {
+    SCOPED_TRACE(d.name);
+    const Puzzle& p = d.puzzle;
+    const auto pdf = dir.path() / (std::string(d.name) + ".pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
+
+    const std::string info = output("pdfinfo '" + pdf.string() + "'");
+    EXPECT_NE(info.find("Page size:       595.304 x 841.89 pts (A4)"), std::string::npos) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex("Pages:\\s+" + std::to_string(d.pages) + "\\n"))) << info;
+
+    std::string letters;
+    for (const auto& row : p.grid) {
+      for (const std::string& cell : row) letters += cell;
+    }
+    for (int page = 1; page <= d.pages; ++page) {
+      SCOPED_TRACE("page " + std::to_string(page));
+      const std::string text = output("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                      " '" + pdf.string() + "' -");
+      const Tokens words = tokens(text);
+      const std::string heading = page == 1 ? p.title : "פתרון: " + p.title;
+      EXPECT_EQ(missing(words, heading), "") << text;
+      EXPECT_EQ(missing(words, kCreditLine), "") << text;
+      // The grid reads row by row, each row from its right-hand column 0.
+      EXPECT_NE(withoutSpaces(text).find(letters), std::string::npos) << text;
+    }
+    const std::string first = output("pdftotext -f 1 -l 1 '" + pdf.string() + "' -");
+    if (p.showList) {
+      for (const std::string& word : *p.words) EXPECT_EQ(missing(tokens(first), word), "");
+    } else {
+      // Poppler moves the spaces around the number, so they are left out.
+      EXPECT_NE(withoutSpaces(first).find(withoutSpaces("בתפזורת מסתתרות 6 מילים. בהצלחה!")), std::string::npos)
+          << first;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velorin
