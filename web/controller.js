@@ -58,8 +58,7 @@ function toast(text, bad, buttons) {
 // too, not only of the mouse.
 function shield() {
   const blocked = !$("about").hidden || !$("busy").hidden;
-  $("app").inert = blocked;
-  $("sig").inert = blocked;
+  for (const id of ["app", "sig", "toast"]) $(id).inert = blocked;
 }
 
 function busy(on, text) {
