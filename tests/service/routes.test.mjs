@@ -1,7 +1,8 @@
 // The route table, the guard and the reply forms, against the real program.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { Sandbox, api, request, stop } from './lib/program.mjs';
+import net from 'node:net';
+import { PORT, Sandbox, api, request, stop } from './lib/program.mjs';
 
 describe('routes and guard', () => {
   let sandbox, program;
@@ -74,6 +75,18 @@ describe('routes and guard', () => {
     const none = await request({ path: '/print?k=' + program.token });
     assert.equal(none.status, 404);
     assert.equal(none.text, '404 page not found\n');
+  });
+
+  test('a request whose headers stall is turned away after about 5 s', { timeout: 20_000 }, async () => {
+    const socket = net.connect(PORT, '127.0.0.1');
+    await new Promise((resolve) => socket.on('connect', resolve));
+    socket.write('GET / HTTP/1.1\r\nHost: 127.0.0.1:47820\r\n');
+    const began = Date.now();
+    const answer = await new Promise((resolve) => socket.once('data', resolve));
+    const seconds = (Date.now() - began) / 1000;
+    socket.destroy();
+    assert.match(answer.toString(), /^HTTP\/1\.1 400 /);
+    assert.ok(seconds >= 4.5 && seconds < 8, `answered after ${seconds} s`);
   });
 
   test('only the service\'s own host names are answered', async () => {
