@@ -132,3 +132,38 @@ test('saving through the program: the Word file is written and opened; a failed 
   assert.equal(await page.isVisible('#busy'), false);
   await dismiss();
 });
+
+test('a message with buttons stays 15 s, one without 6 s, and a new one restarts the time', async () => {
+  const timed = await browser.newPage();
+  await timed.clock.install({ time: new Date('2026-01-01T08:00:00Z') });
+  await timed.goto(app.base + '/');
+  await timed.locator('#levelHint:not(:empty)').waitFor();
+  await timed.clock.pauseAt(new Date('2026-01-01T09:00:00Z'));
+  await buildPuzzle(timed);
+  await timed.route('**/api/print', (r) => r.fulfill({ status: 400, body: 'לא\n' }));
+  await timed.route('**/api/docx', (r) => r.fulfill({ status: 200, contentType: 'application/json', body: '{"name":"a.docx","path":"/a.docx"}' }));
+  const shown = () => timed.isVisible('#toast');
+
+  const cases = [['#print', 6000], ['#docx', 15000]];
+  for (const [button, stays] of cases) {
+    await timed.click(button);
+    await timed.locator('#toast').waitFor();
+    await timed.clock.runFor(stays - 1);
+    assert.equal(await shown(), true, button);
+    await timed.clock.runFor(1);
+    assert.equal(await shown(), false, button);
+  }
+
+  await timed.click('#docx');
+  await timed.locator('#toast').waitFor();
+  await timed.clock.runFor(10000);
+  await timed.click('#print');
+  await timed.locator('#toast.bad').waitFor();
+  await timed.clock.runFor(5999);
+  assert.equal(await shown(), true);
+  assert.equal(await timed.textContent('#toastText'), 'לא');
+  assert.equal(await timed.locator('#toastBtns button').count(), 0);
+  await timed.clock.runFor(1);
+  assert.equal(await shown(), false);
+  await timed.close();
+});
