@@ -10,13 +10,26 @@ namespace {
 // The emblem as an inline picture, about 7.2 mm square, with no distance to
 // the text; its relationship id is the footer's "rIdEmblem".
 std::string emblemRun() {
-  const std::string side = "260000";  // EMU
-  return R"(<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx=")" + side +
-         R"(" cy=")" + side + R"("/><wp:docPr id="1" name="Kelmora"/><a:graphic xmlns:a=")" + ns::kDrawingMain +
-         R"("><a:graphicData uri=")" + ns::kPicture + R"("><pic:pic xmlns:pic=")" + ns::kPicture +
-         R"("><pic:nvPicPr><pic:cNvPr id="1" name="emblem.png"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed="rIdEmblem"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx=")" +
-         side + R"(" cy=")" + side +
-         R"("/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)";
+  const char* side = "260000";  // EMU
+  std::string out = R"(<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx=")";
+  out += side;
+  out += R"(" cy=")";
+  out += side;
+  out += R"("/><wp:docPr id="1" name="Kelmora"/><a:graphic xmlns:a=")";
+  out += ns::kDrawingMain;
+  out += R"("><a:graphicData uri=")";
+  out += ns::kPicture;
+  out += R"("><pic:pic xmlns:pic=")";
+  out += ns::kPicture;
+  out += R"("><pic:nvPicPr><pic:cNvPr id="1" name="emblem.png"/><pic:cNvPicPr/></pic:nvPicPr>)"
+         R"(<pic:blipFill><a:blip r:embed="rIdEmblem"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>)"
+         R"(<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx=")";
+  out += side;
+  out += R"(" cy=")";
+  out += side;
+  out += R"("/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>)"
+         R"(</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)";
+  return out;
 }
 
 // A light gold line 6 points above the text.

@@ -22,24 +22,6 @@ void put32(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-// Raw Deflate (RFC 1951, no zlib wrapper), as ZIP stores it.
-std::optional<std::string> deflateRaw(std::string_view data, std::string& packed) {
-  z_stream z{};
-  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    return "zip: the compressor could not start";
-  }
-  packed.resize(deflateBound(&z, static_cast<uLong>(data.size())));
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-  z.avail_in = static_cast<uInt>(data.size());
-  z.next_out = reinterpret_cast<Bytef*>(packed.data());
-  z.avail_out = static_cast<uInt>(packed.size());
-  int rc = deflate(&z, Z_FINISH);
-  packed.resize(z.total_out);
-  deflateEnd(&z);
-  if (rc != Z_STREAM_END) return "zip: the compressor failed";
-  return std::nullopt;
-}
-
 // The fields that the local header and the central directory share, from
 // "version needed" to "extra field length"; date and time stay zero.
 void putCommon(std::string& out, uint32_t crc, uint32_t packed, uint32_t size, uint16_t nameLength) {
@@ -56,6 +38,38 @@ void putCommon(std::string& out, uint32_t crc, uint32_t packed, uint32_t size, u
 }
 
 }  // namespace
+
+// Setting a stream up costs more than deflating a small part, so one stream
+// serves every entry of the archive.
+struct ZipWriter::Compressor {
+  z_stream z{};
+  bool ready = false;
+};
+
+ZipWriter::ZipWriter() : compressor_(std::make_unique<Compressor>()) {
+  compressor_->ready =
+      deflateInit2(&compressor_->z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+}
+
+ZipWriter::~ZipWriter() {
+  if (compressor_->ready) deflateEnd(&compressor_->z);
+}
+
+// Raw Deflate (RFC 1951, no zlib wrapper), as ZIP stores it.
+std::optional<std::string> ZipWriter::deflateRaw(std::string_view data, std::string& packed) {
+  if (!compressor_->ready) return "zip: the compressor could not start";
+  z_stream& z = compressor_->z;
+  if (deflateReset(&z) != Z_OK) return "zip: the compressor failed";
+  packed.resize(deflateBound(&z, static_cast<uLong>(data.size())));
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  z.avail_in = static_cast<uInt>(data.size());
+  z.next_out = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_out = static_cast<uInt>(packed.size());
+  const int rc = deflate(&z, Z_FINISH);
+  packed.resize(z.total_out);
+  if (rc != Z_STREAM_END) return "zip: the compressor failed";
+  return std::nullopt;
+}
 
 std::optional<std::string> ZipWriter::add(std::string_view name, std::string_view data) {
   if (closed_) return "zip: the archive is closed";

@@ -2,6 +2,7 @@
 // directories or comments, so equal input gives equal bytes.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@ namespace velorin {
 
 class ZipWriter {
  public:
+  ZipWriter();
+  ~ZipWriter();
+  ZipWriter(const ZipWriter&) = delete;
+  ZipWriter& operator=(const ZipWriter&) = delete;
+
   // Adds one file entry; returns an error text when the entry cannot be
   // added (empty or overlong name, data beyond the plain ZIP limits, a
   // compressor failure, or a closed archive).
@@ -22,6 +28,10 @@ class ZipWriter {
   const std::string& bytes() const { return out_; }
 
  private:
+  struct Compressor;  // one Deflate stream, reset for each entry
+  std::optional<std::string> deflateRaw(std::string_view data, std::string& packed);
+
+  std::unique_ptr<Compressor> compressor_;
   std::string out_;
   std::string directory_;
   uint16_t count_ = 0;
