@@ -36,6 +36,17 @@ async function ringedCells() {
   return { lines: lines.length, cells };
 }
 
+test('the page adds nothing global but drawSheet', async () => {
+  // A page of the same origin, so the browser offers it the same interfaces.
+  const blank = await browser.newPage();
+  await blank.goto(app.base + '/no-such-page');
+  const own = await blank.evaluate(() => Object.getOwnPropertyNames(window));
+  await blank.close();
+  const added = await page.evaluate((known) => Object.getOwnPropertyNames(window)
+    .filter((name) => !known.includes(name)), own);
+  assert.deepEqual(added, ['drawSheet']);
+});
+
 test('before any build: empty state, no tabs, action buttons off', async () => {
   assert.equal(await page.isVisible('#empty'), true);
   assert.equal(await page.isVisible('#tabs'), false);

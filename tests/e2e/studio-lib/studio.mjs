@@ -1,13 +1,25 @@
 // What the studio tests share: the real program in a throw-away environment, a browser
 // page on it, and the few steps that many tests take (building a puzzle, reading the grid).
-import { Sandbox, stop } from '../../service/lib/program.mjs';
+import net from 'node:net';
+import { Sandbox, stop, sleep, PORT } from '../../service/lib/program.mjs';
 
 // A sandbox outlives one run of the program, so a second start sees the first one's settings.
 export function tempHome() {
   return new Sandbox();
 }
 
+function listening() {
+  return new Promise((resolve) => {
+    const socket = net.connect(PORT, '127.0.0.1');
+    socket.once('connect', () => { socket.destroy(); resolve(true); });
+    socket.once('error', () => resolve(false));
+  });
+}
+
+// The port is the program's one address; another run of it (a test elsewhere on this
+// machine) would take this start over, so wait for it to end first.
 export async function startApp(sandbox) {
+  for (let i = 0; i < 600 && await listening(); i++) await sleep(200);
   const program = await sandbox.start();
   return {
     base: 'http://127.0.0.1:47820',
