@@ -1,0 +1,124 @@
+// Build times of the studio page's puzzle engine (web/words.js + web/engine.js), in Node and in
+// headless Chromium: median and p95 per word list, and the share of builds whose grid passed the
+// uniqueness test (the rest used the untested fallback filling). Randomness: Math.random, unseeded,
+// as in the page; only the word lists are fixed (seeded).
+//
+//   node bench/engine-bench.mjs [--runs=N] [--node-only | --browser-only]
+//
+// --runs scales every case (default 1: 300 builds per 10-word list, 100 and 40 for the 40-word ones).
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { createRequire } from "node:module";
+import { fileURLToPath } from "node:url";
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
+const WORDS_SRC = fs.readFileSync(path.join(root, "web/words.js"), "utf8");
+const ENGINE_SRC = fs.readFileSync(path.join(root, "web/engine.js"), "utf8");
+const args = process.argv.slice(2);
+const runs = Number((args.find((a) => a.startsWith("--runs=")) || "--runs=1").slice(7)) || 1;
+
+const CASES = [
+  { name: "10 words × 5 letters, easy, automatic", count: 10, len: 5, level: "easy", size: 0, builds: 300 },
+  { name: "10 words × 5 letters, medium, automatic", count: 10, len: 5, level: "medium", size: 0, builds: 300 },
+  { name: "10 words × 5 letters, hard, automatic", count: 10, len: 5, level: "hard", size: 0, builds: 300 },
+  { name: "40 words × 8 letters, hard, automatic", count: 40, len: 8, level: "hard", size: 0, builds: 100 },
+  { name: "40 words × 8 letters, hard, fixed 12×12", count: 40, len: 8, level: "hard", size: 12, builds: 40 },
+  // Extra: the last word lies inside the first, so all 40 fillings fail and the fallback is used;
+  // every filling tests all 39 other words first (the most work the uniqueness test can do).
+  { name: "the same, last word → 3 letters inside another", count: 40, len: 8, level: "hard", size: 0, builds: 100, inside: true },
+].map((c) => ({ ...c, builds: Math.max(5, Math.round(c.builds * runs)) }));
+
+// Runs in Node and, serialised, in the browser page: it must not close over anything.
+function runBench({ wordsSrc, engineSrc, cases }) {
+  const E = new Function(`"use strict"; let puzzle = null; function draw() {}
+${wordsSrc}
+${engineSrc}
+return { parseWords, makePuzzle, ABC };`)();
+  // Fixed word lists, one per (count, length), so that the levels build the same list: distinct
+  // words of letters drawn by the filler pool's weights, from a seeded generator.
+  const listFor = (count, len) => {
+    let seed = count * 100 + len;
+    const random = () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return seed / 2147483648;
+    };
+    const out = new Set();
+    while (out.size < count) {
+      let w = "";
+      for (let i = 0; i < len; i++) w += E.ABC[Math.floor(random() * E.ABC.length)];
+      out.add(w);
+    }
+    return [...out];
+  };
+  const results = [];
+  for (const c of cases) {
+    const form = { level: c.level, finals: true, size: c.size, title: "", showList: true, solution: true };
+    const words = listFor(c.count, c.len);
+    if (c.inside) words[words.length - 1] = words[0].slice(0, 3);
+    const text = words.join("\n");
+    for (let i = 0; i < 30; i++) E.makePuzzle(E.parseWords(text, true), form); // warm-up
+    const times = [];
+    let tested = 0;
+    let placed = 0;
+    const sizes = {};
+    for (let i = 0; i < c.builds; i++) {
+      const t0 = performance.now();
+      const r = E.makePuzzle(E.parseWords(text, true), form);
+      times.push(performance.now() - t0);
+      tested += r.tested;
+      placed += r.placed.length;
+      const n = r.puzzle ? r.puzzle.grid.length : 0;
+      sizes[n] = (sizes[n] || 0) + 1;
+    }
+    times.sort((a, b) => a - b);
+    const at = (q) => times[Math.min(times.length - 1, Math.ceil(q * times.length) - 1)];
+    results.push({
+      name: c.name, builds: c.builds, median: at(0.5), p95: at(0.95),
+      tested: tested / c.builds, placed: placed / c.builds, sizes,
+    });
+  }
+  return results;
+}
+
+function print(where, results) {
+  console.log(`\n${where}`);
+  console.log("case".padEnd(50) + "builds  median ms  p95 ms  tested  words kept  board sizes");
+  for (const r of results) {
+    const sizes = Object.entries(r.sizes).map(([n, k]) => `${n}:${k}`).join(" ");
+    console.log(
+      r.name.padEnd(50) + String(r.builds).padStart(6) + r.median.toFixed(2).padStart(11) +
+      r.p95.toFixed(2).padStart(8) + `${(r.tested * 100).toFixed(1)}%`.padStart(8) +
+      r.placed.toFixed(1).padStart(12) + "  " + sizes,
+    );
+  }
+}
+
+console.log(`load average before: ${os.loadavg().map((x) => x.toFixed(2)).join(" ")} (${os.cpus().length} cores)`);
+const input = { wordsSrc: WORDS_SRC, engineSrc: ENGINE_SRC, cases: CASES };
+if (!args.includes("--browser-only")) print(`Node ${process.version}`, runBench(input));
+if (!args.includes("--node-only")) {
+  const require = createRequire(import.meta.url);
+  const { chromium } = require(path.join(root, "node_modules/playwright-core"));
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
+  });
+  try {
+    // A cross-origin-isolated page (served by the route below, nothing leaves the browser) gets the
+    // finer clock (5 µs instead of 100 µs).
+    const page = await browser.newPage();
+    const url = "http://127.0.0.1:9/bench.html";
+    await page.route(url, (route) => route.fulfill({
+      contentType: "text/html",
+      headers: { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" },
+      body: "<!doctype html><title>engine bench</title>",
+    }));
+    await page.goto(url);
+    const isolated = await page.evaluate(() => self.crossOriginIsolated);
+    print(`Headless Chromium ${browser.version()} (cross-origin isolated: ${isolated})`, await page.evaluate(runBench, input));
+  } finally {
+    await browser.close();
+  }
+}
+console.log(`\nload average after: ${os.loadavg().map((x) => x.toFixed(2)).join(" ")}`);

@@ -1,0 +1,108 @@
+// Part 6.1: clean, readWords, updateCount against the spec's edge cases.
+import test from "node:test";
+import assert from "node:assert/strict";
+import vm from "node:vm";
+import { load, plain, fakeDocument, WORDS_SRC, ENGINE_SRC } from "./harness.mjs";
+
+const W = load();
+
+test("fragments: only top-level function and const declarations, nothing run at load", () => {
+  for (const [name, src] of [["words.js", WORDS_SRC], ["engine.js", ENGINE_SRC]]) {
+    assert.doesNotMatch(src, /["']use strict["']|^\s*(import|export)\b/m, name);
+    for (const line of src.split("\n")) {
+      assert.match(line, /^(function |const |[}\])]|\/\/|\s|$)/, `${name}: top-level line ${JSON.stringify(line)}`);
+    }
+    // Loads in strict mode with no window or document at all.
+    vm.runInNewContext(`(function () {"use strict";\n${src}\n})()`, {});
+  }
+});
+
+test("clean", () => {
+  const cases = [
+    // [input, finals, expected]
+    ["שָׁלוֹם", true, "שלום"],
+    ["שָׁלוֹם", false, "שלומ"],
+    ["בְּרֵאשִׁ֖ית", true, "בראשית"], // a cantillation mark (tipcha)
+    ["ראש  השנה", true, "ראשהשנה"],
+    ["בית־ספר", true, "ביתספר"], // maqaf U+05BE
+    ["צה״ל", true, "צהל"], // gershayim U+05F4
+    ["ג׳ירפה", true, "גירפה"], // geresh U+05F3
+    ["א׀ב׃ג׆ד", true, "אבגד"], // paseq, sof pasuq, nun hafukha
+    ["ךםןףץ", true, "ךםןףץ"],
+    ["ךםןףץ", false, "כמנפצ"],
+    ["מלך-ים 2024 abc", false, "מלכימ"],
+    ["abc 123", true, ""],
+    ["װױײ", true, ""], // ligatures lie outside א..ת
+    ["", true, ""],
+  ];
+  for (const [input, finals, expected] of cases) assert.equal(W.clean(input, finals), expected, input);
+});
+
+// The word box through the DOM edge: readWords() reads #words and #finals.
+function read(text, finals = true) {
+  const document = fakeDocument({ words: { value: text }, finals: { checked: finals } });
+  return plain(load({ document }).readWords());
+}
+const shows = (r) => r.list.map((e) => e.show);
+
+test("readWords: splitting, shown text, letters", () => {
+  const cases = [
+    // [text, finals, shows, skipped, letters of the first entry]
+    ["", true, [], [], null],
+    ["\n,;،  \n", true, [], [], null],
+    ["שלום\nבית,,ספר;ילד،גן\n\n;,   \n", true, ["שלום", "בית", "ספר", "ילד", "גן"], [], "שלום"],
+    [",שלום,", true, ["שלום"], [], "שלום"],
+    ["שלום\r\nבית", true, ["שלום", "בית"], [], "שלום"],
+    ["שָׁלוֹם", true, ["שלום"], [], "שלום"],
+    ["שָׁלוֹם", false, ["שלום"], [], "שלומ"],
+    ["  ראש  השנה  ", true, ["ראש השנה"], [], "ראשהשנה"],
+    ["ראש\u00A0\t\uFEFF\u2003השנה", true, ["ראש השנה"], [], "ראשהשנה"],
+    ["בית־ספר", true, ["ביתספר"], [], "ביתספר"],
+    ["צה״ל", true, ["צה״ל"], [], "צהל"],
+    ["abc\nא\n123\nabc\nשלום", true, ["שלום"], ["abc", "א", "123", "abc"], "שלום"],
+    ["א׳\nשלום", true, ["שלום"], ["א׳"], "שלום"],
+    ["שלום\nשלומ", false, ["שלום"], [], "שלומ"],
+    ["שלום\nשלומ", true, ["שלום", "שלומ"], [], "שלום"],
+    ["שָׁלוֹם\nשלום!\n ש ל ו ם ", true, ["שלום"], [], "שלום"],
+  ];
+  for (const [text, finals, expShows, skipped, letters] of cases) {
+    const r = read(text, finals);
+    const label = JSON.stringify(text) + " finals=" + finals;
+    assert.deepEqual(shows(r), expShows, label);
+    assert.deepEqual(r.skipped, skipped, label);
+    assert.equal(r.extra, 0, label);
+    if (letters) assert.deepEqual(r.list[0].letters, [...letters], label);
+  }
+});
+
+test("readWords: at most 40 words, extra counts distinct accepted ones after them", () => {
+  const words = Array.from({ length: 45 }, (_, i) => "מילה" + "אבגדהוזחטיכלמנסעפצקרשת"[i % 22] + "אב"[Math.floor(i / 22)]);
+  assert.equal(new Set(words).size, 45);
+  const r = read(words.join("\n"));
+  assert.deepEqual(shows(r), words.slice(0, 40));
+  assert.equal(r.extra, 5);
+  // Repeats of words already present change neither the list nor extra; short ones are still reported.
+  const again = read([...words, words[0], words[44], "א", words[3], "א"].join(","));
+  assert.deepEqual(shows(again), words.slice(0, 40));
+  assert.equal(again.extra, 5);
+  assert.deepEqual(again.skipped, ["א", "א"]);
+  // 40 distinct with repeats among them: no extra.
+  const forty = read([...words.slice(0, 20), ...words.slice(0, 20), ...words.slice(20, 40)].join(";"));
+  assert.deepEqual(shows(forty), words.slice(0, 40));
+  assert.equal(forty.extra, 0);
+});
+
+test("updateCount writes the counter", () => {
+  const cases = [
+    ["", "0 מילים"],
+    ["שלום", "מילה אחת"],
+    ["שלום\nא\nשלום", "מילה אחת"],
+    ["שלום,בית", "2 מילים"],
+    [Array.from({ length: 50 }, (_, i) => "אב" + "אבגדהוזחטיכלמנסעפצקרשת"[i % 22] + "גד"[Math.floor(i / 22) % 2] + "הו"[Math.floor(i / 44)]).join("\n"), "40 מילים"],
+  ];
+  for (const [text, label] of cases) {
+    const document = fakeDocument({ words: { value: text } });
+    load({ document }).updateCount();
+    assert.equal(document.els.count.textContent, label, text.slice(0, 20));
+  }
+});

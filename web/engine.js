@@ -1,0 +1,324 @@
+// Puzzle construction (spec Part 6.2): board size, placement, filling, uniqueness test, the record.
+//
+// A script fragment: the build pastes it into the studio page's one strict-mode function (by the
+// include line in web/studio.html, after words.js and before controller.js), so it shares that
+// scope. It declares only functions and const tables and does nothing at load time; the include
+// must come before any start-up code runs.
+//
+// The controller calls:
+//   build()        as the click handler of #make. Reads readWords() (words.js), the checked radio
+//                  input[name="level"], #finals, #size, #title, #showList, #solution. On success it
+//                  assigns the controller's `let puzzle`, relabels #make, enables #print #pdf #docx and
+//                  calls the controller's draw(); on failure it only shows the notes.
+//   HINTS[level]   the sentence for #levelHint.
+//   showWarn(notes) writes #warn as plain text and sets its `hidden` property (the page's CSS must let
+//                  [hidden] hide it).
+// Everything else is pure and tested in Node (tests/web/engine.test.mjs); all randomness goes through
+// Math.random (unseeded in the page; tests give the context a seeded Math).
+// fits(w, r, c, d) and collect(w, ds) live inside tryBuild, as Part 6.2 puts them, over its grid.
+// Names declared here: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, tryBuild, addDecoys,
+// fill, countIn, isUnique, makePuzzle, showWarn, build.
+
+// Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
+// right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
+const DIRS = {
+  easy: [[0, 1], [1, 0]],
+  medium: [[0, 1], [1, 0], [1, 1], [1, -1]],
+  hard: [[0, 1], [1, 0], [1, 1], [1, -1], [0, -1], [-1, 0], [-1, -1], [-1, 1]],
+};
+
+// Per level: size factor k, added to the longest word for the size, share of filler drawn from the
+// words (mix), decoys. The overlap preference (easy: avoid, hard: seek with p = 0.6) is in tryBuild.
+const LEVELS = {
+  easy: { k: 2.3, add: 0, mix: 0.15, decoys: false },
+  medium: { k: 1.9, add: 0, mix: 0.4, decoys: false },
+  hard: { k: 1.6, add: 1, mix: 0.7, decoys: true },
+};
+
+// The general filler pool, 87 base letters; a letter's number of copies is its weight.
+const ABC = [[8, "וי"], [6, "הלמ"], [5, "אנרשת"], [4, "ב"], [3, "דכע"], [2, "גחטספצק"], [1, "ז"]]
+  .map(([weight, letters]) => [...letters].map((l) => l.repeat(weight)).join(""))
+  .join("");
+
+const HINTS = {
+  easy: "מילים רק מימין לשמאל ומלמעלה למטה. מתאים לילדים.",
+  medium: "נוספים גם אלכסונים יורדים.",
+  hard: "מילים בכל הכיוונים, גם הפוך ובאלכסון עולה, עם אותיות מטעות.",
+};
+
+// The warning sentences of Part 6.2, word for word.
+const NOTE = {
+  short: (shows) => "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: " + shows.join(", ") + ".",
+  extra: (count) => "אפשר עד 40 מילים, אז " + count + " המילים האחרונות לא נכנסו.",
+  few: "צריך לפחות שתי מילים.",
+  long: (shows) => "לא נכנסו כי הן ארוכות מהלוח: " + shows.join(", ") + ". אפשר לבחור לוח גדול יותר.",
+  drop: (show) => "המילה \"" + show + "\" לא נכנסה ללוח בגודל הזה.",
+  fail: "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.",
+};
+
+// A whole number from 0 to k - 1.
+function rnd(k) {
+  return Math.floor(Math.random() * k);
+}
+
+// Fisher–Yates from the end, in place; returns a.
+function shuffle(a) {
+  for (let i = a.length - 1; i > 0; i--) {
+    const j = rnd(i + 1);
+    const t = a[i];
+    a[i] = a[j];
+    a[j] = t;
+  }
+  return a;
+}
+
+// Step 8, automatic size: from the longest word's and the total letter count.
+function autoSize(longest, total, level) {
+  const L = LEVELS[level];
+  return Math.min(20, Math.max(8, longest + L.add, Math.ceil(Math.sqrt(total * L.k))));
+}
+
+// One attempt to place every word (entries {show, letters}, in order) on an n×n grid:
+// { g: rows of "" or a letter, places: [{r, c, dr, dc, n}] in placement order }, or null.
+function tryBuild(words, n, level) {
+  const dirs = DIRS[level];
+  const g = [];
+  for (let r = 0; r < n; r++) g.push(new Array(n).fill(""));
+  const used = dirs.map(() => 0); // words placed in each direction, by index into dirs
+  const places = [];
+
+  // Overlap of word w started at (r, c) in direction d, or -1 when the start is illegal
+  // (end outside, a different letter in the way, or the word wholly on letters already there).
+  function fits(w, r, c, d) {
+    const len = w.length;
+    const dr = d[0];
+    const dc = d[1];
+    const er = r + dr * (len - 1);
+    const ec = c + dc * (len - 1);
+    if (er < 0 || er >= n || ec < 0 || ec >= n) return -1;
+    let overlap = 0;
+    for (let k = 0, rr = r, cc = c; k < len; k++, rr += dr, cc += dc) {
+      const cell = g[rr][cc];
+      if (cell === "") continue;
+      if (cell !== w[k]) return -1;
+      overlap++;
+    }
+    return overlap === len ? -1 : overlap;
+  }
+
+  // Every legal start of w over the given direction indexes: direction, then row, then column.
+  // Rows and columns whose end cell would fall outside are not tried (fits would refuse them).
+  function collect(w, ds) {
+    const out = [];
+    const span = w.length - 1;
+    for (const di of ds) {
+      const d = dirs[di];
+      const r1 = d[0] > 0 ? n - 1 - span : n - 1;
+      const c1 = d[1] > 0 ? n - 1 - span : n - 1;
+      for (let r = d[0] < 0 ? span : 0; r <= r1; r++) {
+        for (let c = d[1] < 0 ? span : 0; c <= c1; c++) {
+          const overlap = fits(w, r, c, d);
+          if (overlap >= 0) out.push({ r, c, di, overlap });
+        }
+      }
+    }
+    return out;
+  }
+
+  for (const word of words) {
+    const w = word.letters;
+    // One direction: a random one among the least used (shuffle, then a stable sort by usage).
+    const order = shuffle(dirs.map((_, i) => i)).sort((a, b) => used[a] - used[b]);
+    let cands = collect(w, [order[0]]);
+    if (cands.length === 0) cands = collect(w, dirs.map((_, i) => i));
+    if (cands.length === 0) return null;
+    let best = 0;
+    for (const x of cands) if (x.overlap > best) best = x.overlap;
+    if (level === "hard" && best > 0 && Math.random() < 0.6) {
+      cands = cands.filter((x) => x.overlap === best);
+    }
+    if (level === "easy" && cands.some((x) => x.overlap === 0)) {
+      cands = cands.filter((x) => x.overlap === 0);
+    }
+    const p = cands[rnd(cands.length)];
+    const [dr, dc] = dirs[p.di];
+    for (let k = 0; k < w.length; k++) g[p.r + dr * k][p.c + dc * k] = w[k];
+    places.push({ r: p.r, c: p.c, dr, dc, n: w.length });
+    used[p.di]++;
+  }
+  return { g, places };
+}
+
+// Hard only: for each word of 4 or more letters, a prefix of (length - 1) or (length - 2) letters
+// written in up to 30 random tries where all its cells are inside and empty. Changes g in place.
+function addDecoys(g, words) {
+  const n = g.length;
+  for (const word of words) {
+    const len = word.letters.length;
+    if (len < 4) continue;
+    const m = Math.random() < 0.5 ? len - 1 : len - 2;
+    for (let t = 0; t < 30; t++) {
+      const [dr, dc] = DIRS.hard[rnd(8)];
+      const r = rnd(n);
+      const c = rnd(n);
+      const er = r + dr * (m - 1);
+      const ec = c + dc * (m - 1);
+      if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
+      let empty = true;
+      for (let k = 0; k < m && empty; k++) empty = g[r + dr * k][c + dc * k] === "";
+      if (!empty) continue;
+      for (let k = 0; k < m; k++) g[r + dr * k][c + dc * k] = word.letters[k];
+      break;
+    }
+  }
+}
+
+// A filled copy of the working grid b.g (which stays unchanged).
+function fill(b, words, level, finals) {
+  const own = words.map((w) => w.letters.join("")).join("");
+  const pool = finals ? ABC + "ךםןףץ" : ABC;
+  const mix = LEVELS[level].mix;
+  const g = b.g.map((row) => row.slice());
+  if (LEVELS[level].decoys) addDecoys(g, words);
+  for (const row of g) {
+    for (let c = 0; c < row.length; c++) {
+      if (row[c] !== "") continue;
+      row[c] = Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)];
+    }
+  }
+  return g;
+}
+
+// How many times the letters w (an array or string of at least one letter) can be read in the
+// square grid g, in any of the eight directions; a palindrome's occurrences are halved, since each
+// is read from both ends. With `stop` > 0 the count stops there: the result is min(count, stop).
+// Fast path of the plain definition (tests/web compares both): only cells holding w's first letter
+// are tried, each direction's end cell is checked before its letters, and the scan ends once `stop`
+// is reached. An index of cells by first letter measured no faster: the work is in the direction
+// checks, not in the scan.
+function countIn(g, w, stop) {
+  const n = g.length;
+  const len = w.length;
+  const last = len - 1;
+  const first = w[0];
+  let palindrome = true;
+  for (let i = 0, j = last; i < j && palindrome; i++, j--) palindrome = w[i] === w[j];
+  const cap = stop > 0 ? (palindrome ? 2 * stop : stop) : Infinity;
+  const D = DIRS.hard;
+  let count = 0;
+  for (let r = 0; r < n; r++) {
+    const row = g[r];
+    for (let c = 0; c < n; c++) {
+      if (row[c] !== first) continue;
+      for (let d = 0; d < 8; d++) {
+        const dr = D[d][0];
+        const dc = D[d][1];
+        const er = r + dr * last;
+        const ec = c + dc * last;
+        if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
+        let k = 1;
+        while (k < len && g[r + dr * k][c + dc * k] === w[k]) k++;
+        if (k === len && ++count >= cap) return stop;
+      }
+    }
+  }
+  return palindrome ? count / 2 : count;
+}
+
+// The uniqueness test of step 10: every word can be read exactly once.
+function isUnique(g, words) {
+  for (const w of words) if (countIn(g, w.letters, 2) !== 1) return false;
+  return true;
+}
+
+// Steps 1 to 11 without the page: `read` is readWords()'s result, `form` holds level, finals,
+// size (0 = automatic), title, showList, solution. Returns { notes, puzzle (the record, or null on
+// failure), placed (the word entries in placement order), tested (false when the fallback filling
+// was used) }.
+function makePuzzle(read, form) {
+  const { level, finals, size } = form;
+  const notes = [];
+  if (read.skipped.length > 0) notes.push(NOTE.short(read.skipped));
+  if (read.extra > 0) notes.push(NOTE.extra(read.extra));
+  const failed = () => ({ notes, puzzle: null, placed: [], tested: false });
+  if (read.list.length < 2) {
+    notes.push(NOTE.few);
+    return failed();
+  }
+
+  let words = read.list.slice().sort((a, b) => b.letters.length - a.letters.length); // stable
+  let longest = words[0].letters.length;
+  let total = 0;
+  for (const w of words) total += w.letters.length;
+  if (size > 0 && longest > size) {
+    notes.push(NOTE.long(words.filter((w) => w.letters.length > size).map((w) => w.show)));
+    words = words.filter((w) => w.letters.length <= size);
+    if (words.length < 2) return failed();
+    longest = words[0].letters.length;
+  }
+
+  let n = size > 0 ? size : autoSize(longest, total, level);
+  let drops = 0;
+  let b = null;
+  for (;;) {
+    for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(words, n, level);
+    if (b !== null) break;
+    if (size === 0 && n < 22) {
+      n++;
+    } else if (words.length > 2 && drops < 40) {
+      drops++;
+      notes.push(NOTE.drop(words[words.length - 1].show));
+      words = words.slice(0, -1);
+    } else {
+      notes.push(NOTE.fail);
+      return failed();
+    }
+  }
+
+  let grid = null;
+  for (let i = 0; i < 40 && grid === null; i++) {
+    const g = fill(b, words, level, finals);
+    if (isUnique(g, words)) grid = g;
+  }
+  const tested = grid !== null;
+  if (!tested) grid = fill(b, words, "easy", finals); // the one untested fallback
+
+  const list = words.map((w) => w.show).sort((x, y) => x.localeCompare(y, "he"));
+  const puzzle = {
+    title: String(form.title).trim(),
+    level,
+    grid,
+    words: list,
+    places: b.places,
+    showList: form.showList,
+    solution: form.solution,
+  };
+  return { notes, puzzle, placed: words, tested };
+}
+
+// DOM edge: the warning box, hidden when there are no notes.
+function showWarn(notes) {
+  const box = document.getElementById("warn");
+  if (notes.length > 0) box.textContent = notes.join(" ");
+  box.hidden = notes.length === 0;
+}
+
+// DOM edge: the handler of the build button (#make).
+function build() {
+  const el = (id) => document.getElementById(id);
+  const picked = document.querySelector('input[name="level"]:checked');
+  const result = makePuzzle(readWords(), {
+    level: picked ? picked.value : "medium",
+    finals: el("finals").checked,
+    size: Number(el("size").value) || 0,
+    title: el("title").value,
+    showList: el("showList").checked,
+    solution: el("solution").checked,
+  });
+  showWarn(result.notes);
+  if (result.puzzle === null) return;
+  puzzle = result.puzzle;
+  el("make").textContent = "🔀 ערבוב מחדש";
+  for (const id of ["print", "pdf", "docx"]) el(id).disabled = false;
+  draw();
+}
