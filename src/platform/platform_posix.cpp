@@ -4,6 +4,8 @@
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/random.h>
@@ -79,8 +81,17 @@ pid_t start(const std::string& program, const std::vector<std::string>& args, st
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);
+  // The service's sockets are not marked close-on-exec: without this a
+  // viewer or browser that outlives us would keep the port and the
+  // clients' connections open.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+#if defined(__GLIBC__) && __GLIBC_PREREQ(2, 34)
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+#endif
   pid_t pid = -1;
-  int rc = ::posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+  int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) {
     if (error) *error = "start " + program + ": " + std::strerror(rc);
@@ -215,6 +226,10 @@ void setListenerOptions(long long socket) {
   // never lets two listeners share the port (SO_REUSEPORT would).
   int yes = 1;
   ::setsockopt(static_cast<int>(socket), SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+  // Replies go out as headers, then body; without this, a kept-alive client's
+  // delayed acknowledgement holds every small reply back by about 40 ms.
+  // Accepted connections inherit it from the listener.
+  ::setsockopt(static_cast<int>(socket), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
 }
 
 std::string makePDF(const std::string& url, const std::string& target) {

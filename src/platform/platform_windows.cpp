@@ -412,6 +412,9 @@ void setListenerOptions(long long socket) {
   BOOL yes = TRUE;
   ::setsockopt(static_cast<SOCKET>(socket), SOL_SOCKET, SO_EXCLUSIVEADDRUSE,
                reinterpret_cast<const char*>(&yes), sizeof yes);
+  // Small replies must not wait for the client's delayed acknowledgement.
+  ::setsockopt(static_cast<SOCKET>(socket), IPPROTO_TCP, TCP_NODELAY,
+               reinterpret_cast<const char*>(&yes), sizeof yes);
 }
 
 std::string makePDF(const std::string& url, const std::string& target) {

@@ -91,14 +91,20 @@ export class Sandbox {
         error.handedOver = ended.code === 0;
         throw error;
       }
+      let answered = false;
       try {
-        const reply = await request({ path: '/' });
-        if (reply.status === 200) {
-          program.page = reply.text;
-          program.token = /const TOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
-          return program;
-        }
+        answered = (await request({ path: '/' })).status === 200;
       } catch { /* not listening yet */ }
+      if (!answered) continue;
+      // The answer may have come from another instance that this one is
+      // handing over to; only a start that is still running after a moment
+      // holds the port itself.
+      const handedOver = await Promise.race([exited, sleep(150).then(() => null)]);
+      if (handedOver) continue;
+      const reply = await request({ path: '/' });
+      program.page = reply.text;
+      program.token = /const TOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
+      return program;
     }
     child.kill('SIGKILL');
     throw new Error('velorin did not answer');
