@@ -1,7 +1,8 @@
 // Build times of the studio page's puzzle engine (web/words.js + web/engine.js), in Node and in
 // headless Chromium: median and p95 per word list, and the share of builds whose grid passed the
-// uniqueness test (the rest used the untested fallback filling). Randomness: Math.random, unseeded,
-// as in the page; only the word lists are fixed (seeded).
+// uniqueness test (the rest used the untested fallback filling); in Node also the mean CPU time of a
+// build, which a busy machine does not inflate. Randomness: Math.random, unseeded, as in the page;
+// only the word lists are fixed (seeded).
 //
 //   node bench/engine-bench.mjs [--runs=N] [--node-only | --browser-only]
 //
@@ -52,16 +53,22 @@ return { parseWords, makePuzzle, ABC };`)();
     return [...out];
   };
   const results = [];
-  for (const c of cases) {
+  const setups = cases.map((c) => {
     const form = { level: c.level, finals: true, size: c.size, title: "", showList: true, solution: true };
     const words = listFor(c.count, c.len);
     if (c.inside) words[words.length - 1] = words[0].slice(0, 3);
-    const text = words.join("\n");
-    for (let i = 0; i < 30; i++) E.makePuzzle(E.parseWords(text, true), form); // warm-up
+    return { c, form, text: words.join("\n") };
+  });
+  // Warm-up of every case before any is measured, so that the first case does not pay for the JIT.
+  for (const { form, text } of setups) for (let i = 0; i < 10; i++) E.makePuzzle(E.parseWords(text, true), form);
+  for (const { c, form, text } of setups) {
     const times = [];
     let tested = 0;
     let placed = 0;
     const sizes = {};
+    // CPU time of the whole series where the runtime tells it (Node): the wall-clock figures
+    // include time taken by other processes on a busy machine.
+    const cpu = typeof process === "object" && process.cpuUsage ? process.cpuUsage() : null;
     for (let i = 0; i < c.builds; i++) {
       const t0 = performance.now();
       const r = E.makePuzzle(E.parseWords(text, true), form);
@@ -71,11 +78,13 @@ return { parseWords, makePuzzle, ABC };`)();
       const n = r.puzzle ? r.puzzle.grid.length : 0;
       sizes[n] = (sizes[n] || 0) + 1;
     }
+    const used = cpu && process.cpuUsage(cpu);
     times.sort((a, b) => a - b);
     const at = (q) => times[Math.min(times.length - 1, Math.ceil(q * times.length) - 1)];
     results.push({
       name: c.name, builds: c.builds, median: at(0.5), p95: at(0.95),
       tested: tested / c.builds, placed: placed / c.builds, sizes,
+      cpuMean: used ? (used.user + used.system) / 1000 / c.builds : null,
     });
   }
   return results;
@@ -83,12 +92,13 @@ return { parseWords, makePuzzle, ABC };`)();
 
 function print(where, results) {
   console.log(`\n${where}`);
-  console.log("case".padEnd(50) + "builds  median ms  p95 ms  tested  words kept  board sizes");
+  console.log("case".padEnd(50) + "builds  median ms  p95 ms  cpu mean  tested  words kept  board sizes");
   for (const r of results) {
     const sizes = Object.entries(r.sizes).map(([n, k]) => `${n}:${k}`).join(" ");
     console.log(
       r.name.padEnd(50) + String(r.builds).padStart(6) + r.median.toFixed(2).padStart(11) +
-      r.p95.toFixed(2).padStart(8) + `${(r.tested * 100).toFixed(1)}%`.padStart(8) +
+      r.p95.toFixed(2).padStart(8) + (r.cpuMean === null ? "-" : r.cpuMean.toFixed(2)).padStart(10) +
+      `${(r.tested * 100).toFixed(1)}%`.padStart(8) +
       r.placed.toFixed(1).padStart(12) + "  " + sizes,
     );
   }
