@@ -1,4 +1,4 @@
-// Puzzle construction (spec Part 6.2): board size, placement, filling, uniqueness test, the record.
+// Puzzle construction: board size, placement, filling, uniqueness test, the record.
 //
 // A script fragment: the build pastes it into the studio page's one strict-mode function (by the
 // include line in web/studio.html, after words.js and before controller.js), so it shares that
@@ -15,7 +15,7 @@
 //                  [hidden] hide it).
 // Everything else is pure and tested in Node (tests/web/engine.test.mjs); all randomness goes through
 // Math.random (unseeded in the page; tests give the context a seeded Math).
-// fits(w, r, c, d) and collect(w, ds) live inside tryBuild, as Part 6.2 puts them, over its grid.
+// fits(w, r, c, d) and collect(w, ds) live inside tryBuild, over its grid.
 // Names declared here: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, tryBuild, addDecoys,
 // fill, countIn, isUnique, makePuzzle, showWarn, build.
 
@@ -46,7 +46,7 @@ const HINTS = {
   hard: "מילים בכל הכיוונים, גם הפוך ובאלכסון עולה, עם אותיות מטעות.",
 };
 
-// The warning sentences of Part 6.2, word for word.
+// The warning sentences, word for word.
 const NOTE = {
   short: (shows) => "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: " + shows.join(", ") + ".",
   extra: (count) => "אפשר עד 40 מילים, אז " + count + " המילים האחרונות לא נכנסו.",

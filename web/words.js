@@ -1,4 +1,4 @@
-// Word input and normalisation (spec Part 6.1): the word box's text becomes the list of words to hide.
+// Word input and normalisation: the word box's text becomes the list of words to hide.
 //
 // A script fragment: the build pastes it into the studio page's one strict-mode function (by the
 // include line in web/studio.html, before engine.js and controller.js), so it shares that scope. It

@@ -1,4 +1,4 @@
-// Part 6.2: tables, sizes, notes, drops, filling, the uniqueness test and invariants over many
+// Puzzle construction: tables, sizes, notes, drops, filling, the uniqueness test and invariants over many
 // seeded builds.
 import test from "node:test";
 import assert from "node:assert/strict";
@@ -48,7 +48,7 @@ test("rnd and shuffle: Fisher–Yates from the end with floor(random × k)", () 
   assert.equal(E.rnd(3), 1); // floor(0.34 × 3)
 });
 
-test("automatic sizes: the table of Part 6.2", () => {
+test("automatic sizes by word count and longest word", () => {
   const table = [
     // [words, letters each, easy, medium, hard]
     [10, 4, 10, 9, 8],

@@ -45,7 +45,7 @@ return { ${NAMES.join(", ")}, page: () => ({ puzzle, drawn }), setPuzzle(p) { pu
 // Values from the vm realm, made comparable with deepStrictEqual.
 export const plain = (x) => JSON.parse(JSON.stringify(x));
 
-// A tiny stand-in for the form of Part 6.4: elements by id, and the checked level radio.
+// A tiny stand-in for the studio form: elements by id, and the checked level radio.
 export function fakeDocument(values = {}) {
   const els = {};
   const defaults = {
@@ -84,7 +84,7 @@ export function randomWords(random, count, length) {
   return out;
 }
 
-// The plain definition of Part 6.2's countIn, for comparison with the fast one.
+// The plain definition of countIn, for comparison with the fast one.
 export function countPlain(g, w) {
   const n = g.length;
   let count = 0;

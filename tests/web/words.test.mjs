@@ -1,4 +1,4 @@
-// Part 6.1: clean, readWords, updateCount against the spec's edge cases.
+// Word input: clean, readWords, updateCount against the tricky inputs users type.
 import test from "node:test";
 import assert from "node:assert/strict";
 import vm from "node:vm";
