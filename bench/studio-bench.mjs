@@ -1,7 +1,8 @@
 // Figures for the studio page, against the real program:
 //   - its transfer size: the one HTML reply, with the emblem and logo inside it;
 //   - how long from navigation until the first preview is drawn after a click on the build
-//     button, and how much of that is the build and drawing alone.
+//     button (typing the words by the test driver included), how much of that is loading the
+//     page, and how much is the build and drawing alone.
 // Run: VELORIN_BIN=<path to velorin> node bench/studio-bench.mjs [runs]
 import { launchBrowser } from '../tests/e2e/lib/browser.mjs';
 import { Sandbox, stop } from '../tests/service/lib/program.mjs';
@@ -53,6 +54,7 @@ try {
   for (const [name, words] of Object.entries(LISTS)) {
     const total = [];
     const build = [];
+    const ready = [];
     for (let i = 0; i < RUNS; i++) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
       await context.addInitScript(marks);
@@ -62,12 +64,15 @@ try {
       await tab.fill('#words', words.join('\n'));
       await tab.click('#make');
       await tab.locator('#stage .paper .sheet').waitFor();
-      const [click, drawn] = await tab.evaluate(() => [window.benchClick, window.benchDrawn]);
+      const [click, drawn, loaded] = await tab.evaluate(() => [window.benchClick, window.benchDrawn,
+        performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd]);
       total.push(drawn);
+      ready.push(loaded);
       build.push(drawn - click);
       await context.close();
     }
-    console.log(`${name}, ${RUNS} runs: navigation to first drawn preview ${stats(total)}; click to drawn ${stats(build)}`);
+    console.log(`${name}, ${RUNS} runs: navigation to first drawn preview ${stats(total)}`);
+    console.log(`  of which navigation to page loaded ${stats(ready)}; click to drawn ${stats(build)}`);
   }
 } finally {
   await browser.close();
