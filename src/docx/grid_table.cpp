@@ -30,7 +30,9 @@ std::string gridTable(const Puzzle& p, bool solution) {
   const std::string side = std::to_string(w);
   const auto marks = answerMarks(p, n);
 
-  std::string out = tableStart();
+  std::string out;
+  out.reserve(n * n * 480 + 1024);  // about the size of one cell's markup each
+  out += tableStart();
   out += border("top", 12, kNavy);
   out += border("left", 12, kNavy);
   out += border("bottom", 12, kNavy);

@@ -1,6 +1,9 @@
 // Small puzzles, a temporary folder and a way to ask outside programs
 // (python3, LibreOffice, poppler) about what the writer made.
 #pragma once
+#include <sys/wait.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
