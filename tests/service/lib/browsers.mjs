@@ -1,0 +1,56 @@
+// Browsers for the PDF export: the real Chromium of the system, and fake
+// ones (shell run by the sandbox's recording `chromium`) for its failures.
+import { execFileSync } from 'node:child_process';
+import { rmSync, symlinkSync } from 'node:fs';
+import path from 'node:path';
+
+export const REAL_CHROMIUM = '/usr/bin/chromium';
+
+// Puts the real Chromium on the sandbox's PATH in place of the fake one.
+// Its launcher script needs the usual tools, so the system folders follow
+// the sandbox's own bin folder (which keeps the fake xdg-open).
+export function useRealBrowser(sandbox) {
+  const link = path.join(sandbox.dir('bin'), 'chromium');
+  rmSync(link, { force: true });
+  symlinkSync(REAL_CHROMIUM, link);
+  return { PATH: `${sandbox.dir('bin')}:/usr/bin:/bin` };
+}
+
+// Shell for a fake browser: sets $out to the path given in --print-to-pdf.
+const OUT = 'for a in "$@"; do case "$a" in --print-to-pdf=*) out="${a#--print-to-pdf=}";; esac; done';
+
+// A fake browser that writes `bytes` bytes to the PDF path, then runs `then`.
+export function writing(bytes, then = '') {
+  return `${OUT}\n/usr/bin/head -c ${bytes} /dev/zero > "$out"\n${then}`;
+}
+
+// The arguments the program must give the browser, in order.
+export function pdfArguments(sandbox, target, token) {
+  const root = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
+  return [
+    ...root,
+    '--headless=new',
+    '--disable-gpu',
+    '--no-first-run',
+    '--no-pdf-header-footer',
+    `--user-data-dir=${path.join(sandbox.dir('cache'), 'Velorin', 'pdf')}`,
+    '--virtual-time-budget=4000',
+    `--print-to-pdf=${target}.part`,
+    `http://127.0.0.1:47820/print?k=${token}`,
+  ];
+}
+
+// Page count and the size of every page, from pdfinfo.
+export function pdfPages(file) {
+  const pages = Number(/^Pages:\s+(\d+)$/m.exec(execFileSync('pdfinfo', [file], { encoding: 'utf8' }))[1]);
+  const info = execFileSync('pdfinfo', ['-f', '1', '-l', String(pages), file], { encoding: 'utf8' });
+  const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+(.*)$/gm)].map((m) => m[1]);
+  return { pages, sizes };
+}
+
+// The text of a PDF, one trimmed line per element, without direction marks.
+export function pdfLines(file) {
+  return execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' })
+    .replace(/[\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, '')
+    .split('\n').map((line) => line.trim()).filter(Boolean);
+}
