@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages=(
   g++ cmake make pkg-config
   libcpp-httplib-dev rapidjson-dev zlib1g-dev
-  chromium culmus fonts-dejavu-core fonts-noto-core xdg-utils
+  chromium culmus fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils python3 g++-mingw-w64-x86-64)

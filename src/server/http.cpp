@@ -63,6 +63,12 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
 
   Reply reply;
   handler(request, reply);
+
+  // Replies stay uncompressed: on loopback compression only costs time (the
+  // library would brotli-compress the 230 KB studio page anew for every
+  // request, about 200 ms). It compresses when the request accepts it, and
+  // the request object is the library's own, not a constant.
+  const_cast<httplib::Request&>(in).headers.erase("Accept-Encoding");
   if (!read) request.readBody(0);
 
   out.status = reply.status;

@@ -5,7 +5,6 @@ import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, wri
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { Sandbox, api, request, sleep, stop } from './lib/program.mjs';
-import { startOwn } from './lib/owner.mjs';
 import { grid, puzzle } from './lib/puzzles.mjs';
 import { pdfArguments, pdfLines, pdfPages, useRealBrowser, writing } from './lib/browsers.mjs';
 
@@ -40,7 +39,7 @@ async function printedTitle(program) {
 describe('saving with the real browser', () => {
   const sandbox = new Sandbox();
   let program;
-  before(async () => { program = await startOwn(sandbox, useRealBrowser(sandbox)); });
+  before(async () => { program = await sandbox.start(useRealBrowser(sandbox)); });
   after(() => stop(program));
 
   // Two exports at once, told apart by title, grid and solution page.
@@ -85,7 +84,7 @@ describe('saving with the real browser', () => {
 describe('PDF export with fake browsers', () => {
   const sandbox = new Sandbox();
   let program;
-  before(async () => { program = await startOwn(sandbox); });
+  before(async () => { program = await sandbox.start(); });
   after(() => stop(program));
 
   // [case, browser (null: none; text: shell of the fake), status, size of the saved file or null]
@@ -162,7 +161,7 @@ describe('output names', () => {
   let program;
   before(async () => {
     sandbox.fake('chromium', writing(1000));
-    program = await startOwn(sandbox);
+    program = await sandbox.start();
   });
   after(() => stop(program));
 
@@ -219,7 +218,7 @@ describe('saves refused before writing', () => {
   for (const kind of ['docx', 'pdf']) {
     test(`${kind}: an invalid puzzle creates no folder`, async () => {
       const sandbox = new Sandbox();
-      const program = await startOwn(sandbox);
+      const program = await sandbox.start();
       try {
         const reply = await save(program, kind, puzzle({ grid: grid(4) }));
         assert.equal(reply.status, 400);
@@ -232,7 +231,7 @@ describe('saves refused before writing', () => {
     test(`${kind}: a puzzles folder that cannot be created`, async () => {
       const sandbox = new Sandbox();
       writeFileSync(path.join(sandbox.dir('home'), 'Documents'), 'a file, not a folder');
-      const program = await startOwn(sandbox);
+      const program = await sandbox.start();
       try {
         const reply = await save(program, kind, puzzle({ title: 'בלי תיקייה' }));
         assert.equal(reply.status, 400);
@@ -249,7 +248,7 @@ describe('/api/open', () => {
   const home = sandbox.dir('home');
   const root = sandbox.puzzlesFolder;
   let program;
-  before(async () => { program = await startOwn(sandbox); });
+  before(async () => { program = await sandbox.start(); });
   after(() => stop(program));
 
   // An object whose closing brace is byte number `end` of the body, then more bytes.
@@ -324,7 +323,7 @@ describe('programs started by the service', () => {
   before(async () => {
     sandbox.fake('xdg-open', listing('xdg-open'));
     sandbox.fake('chromium', `${listing('chromium')}\n${writing(1000)}`);
-    program = await startOwn(sandbox);
+    program = await sandbox.start();
   });
   after(() => stop(program));
 

@@ -13,8 +13,10 @@ describe('routes and guard', () => {
   after(() => stop(program));
 
   test('the studio page carries a fresh token and every placeholder filled', async () => {
-    const reply = await request({ path: '/' });
+    // Compression only costs time on loopback, so even a browser that asks for it gets plain bytes.
+    const reply = await request({ path: '/', headers: { 'Accept-Encoding': 'br, gzip' } });
     assert.equal(reply.status, 200);
+    assert.equal(reply.header('Content-Encoding'), undefined);
     assert.equal(reply.header('Content-Type'), 'text/html; charset=utf-8');
     assert.equal(reply.header('Cache-Control'), 'no-store');
     assert.equal(reply.header('X-Frame-Options'), 'DENY');

@@ -3,7 +3,9 @@
 // folder; PATH holds only fake `chromium` and `xdg-open` scripts that write
 // their arguments down, so the program opens no real window.
 import { spawn } from 'node:child_process';
-import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  chmodSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync,
+} from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
@@ -97,13 +99,20 @@ export class Sandbox {
       } catch { /* not listening yet */ }
       if (!answered) continue;
       // The answer may have come from another instance that this one is
-      // handing over to; only a start that is still running after a moment
-      // holds the port itself.
-      const handedOver = await Promise.race([exited, sleep(150).then(() => null)]);
-      if (handedOver) continue;
+      // handing over to: only a start whose own process holds the listening
+      // socket counts.
+      if (!holdsPort(child.pid)) {
+        await Promise.race([exited, sleep(150)]);
+        continue;
+      }
       const reply = await request({ path: '/' });
       program.page = reply.text;
       program.token = /const TOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
+      // The window opener starts the browser 150 ms after start; wait for it
+      // so a test that swaps the fake browser afterwards gets only its own calls.
+      for (let wait = 0; wait < 40 && !this.calls('chromium').length && !this.calls('xdg-open').length; wait++) {
+        await sleep(50);
+      }
       return program;
     }
     child.kill('SIGKILL');
@@ -115,6 +124,21 @@ export class Sandbox {
     const child = spawn(BIN, [], { env: this.env(extra), stdio: 'ignore' });
     return new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
   }
+}
+
+// Whether process `pid` holds the socket listening on the port; true where
+// /proc cannot tell.
+export function holdsPort(pid) {
+  let table;
+  try { table = readFileSync('/proc/net/tcp', 'utf8'); } catch { return true; }
+  const port = ':' + PORT.toString(16).toUpperCase().padStart(4, '0');
+  const listening = new Set(table.split('\n').slice(1).map((line) => line.trim().split(/\s+/))
+    .filter((f) => f[1]?.endsWith(port) && f[3] === '0A').map((f) => `socket:[${f[9]}]`));
+  try {
+    return readdirSync(`/proc/${pid}/fd`).some((fd) => {
+      try { return listening.has(readlinkSync(`/proc/${pid}/fd/${fd}`)); } catch { return false; }
+    });
+  } catch { return false; }
 }
 
 export async function stop(program) {
