@@ -25,7 +25,9 @@ std::vector<std::vector<bool>> answerMarks(const Puzzle& p, size_t n) {
 
 std::string gridTable(const Puzzle& p, bool solution) {
   const size_t n = p.grid.size();
-  const int w = cellSide(static_cast<int>(n));
+  // The solution page has no list, so its grid always keeps the full size.
+  const size_t words = p.words ? p.words->size() : 0;
+  const int w = solution ? cellSide(static_cast<int>(n)) : puzzleCellSide(static_cast<int>(n), words, p.showList);
   const int size = letterSize(w);
   const std::string side = std::to_string(w);
   const auto marks = answerMarks(p, n);

@@ -7,7 +7,8 @@
 namespace velorin {
 
 // For a validated puzzle. On the solution page the cells of every place are
-// shaded and bold; the other letters are grey.
+// shaded and bold; the other letters are grey. On the puzzle page the cells
+// get smaller when a long word list would otherwise push the page onto two.
 std::string gridTable(const Puzzle& p, bool solution);
 
 }  // namespace velorin

@@ -5,6 +5,7 @@
 #include <regex>
 #include <string>
 
+#include "docx/geometry.h"
 #include "docx/grid_table.h"
 #include "docx/markup.h"
 #include "docx/word_list.h"
@@ -61,6 +62,50 @@ TEST_P(GridGeometryTest, SquareCellsAndLetterSize) {
 INSTANTIATE_TEST_SUITE_P(Sizes, GridGeometryTest,
                          testing::Values(Geometry{5, 700, 42}, Geometry{13, 700, 42}, Geometry{14, 686, 41},
                                          Geometry{17, 565, 33}, Geometry{25, 384, 23}));
+
+// The most rows of the word list that fitted one page with the full cell
+// side, as LibreOffice laid the pages out.
+int rowsThatFitted(int n) { return n <= 10 ? 15 : n == 11 ? 13 : n == 12 ? 12 : n == 13 ? 10 : 8; }
+
+TEST(PuzzleCellSideTest, ShrinksOnlyWhereThePageRanOver) {
+  for (int n = 5; n <= 25; ++n) {
+    for (size_t words = 0; words <= 60; ++words) {
+      SCOPED_TRACE(std::to_string(n) + " rows, " + std::to_string(words) + " words");
+      const int side = geometry::puzzleCellSide(n, words, true);
+      if (geometry::listRows(words) <= rowsThatFitted(n)) {
+        EXPECT_EQ(side, geometry::cellSide(n));
+      } else {
+        EXPECT_LT(side, geometry::cellSide(n));
+        EXPECT_LE(geometry::puzzlePageWithoutGrid(geometry::listRows(words), true, geometry::kSafeLinePercent) +
+                      n * side,
+                  geometry::kTextHeight);
+      }
+      // The sentence in place of the list always leaves room.
+      EXPECT_EQ(geometry::puzzleCellSide(n, words, false), geometry::cellSide(n));
+    }
+  }
+}
+
+TEST(GridTableTest, SmallerCellsOnlyOnAPuzzlePageThatWouldNotFit) {
+  auto sideOf = [](const std::string& xml) {
+    static const std::regex col(R"re(<w:gridCol w:w="(\d+)"/>)re");
+    std::smatch m;
+    return std::regex_search(xml, m, col) ? std::stoi(m[1]) : -1;
+  };
+  EXPECT_EQ(sideOf(gridTable(puzzle(14, 32), false)), 686);
+  EXPECT_EQ(sideOf(gridTable(puzzle(22, 32), false)), 436);
+
+  const Puzzle big = puzzle(22, 40, true, true);
+  const int side = sideOf(gridTable(big, false));
+  EXPECT_LT(side, 436);
+  EXPECT_GE(side, geometry::kMinCellSide);
+  const std::string xml = gridTable(big, false);
+  EXPECT_EQ(count(xml, R"(<w:trHeight w:val=")" + std::to_string(side) + R"(" w:hRule="exact"/>)"), 22u);
+  EXPECT_EQ(count(xml, R"(<w:tcW w:w=")" + std::to_string(side) + R"(" w:type="dxa"/>)"), 22u * 22u);
+  EXPECT_EQ(count(xml, R"(<w:sz w:val=")" + std::to_string(geometry::letterSize(side)) + R"("/>)"), 22u * 22u);
+  // The solution page has no list and keeps the full side.
+  EXPECT_EQ(sideOf(gridTable(big, true)), 436);
+}
 
 TEST(GridTableTest, SolutionShadesEveryAnswerCellOnce) {
   Puzzle p = puzzle(8, 0, true, true);

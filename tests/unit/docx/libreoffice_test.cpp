@@ -58,10 +58,38 @@ std::string withoutSpaces(const std::string& text) {
 }
 
 struct Document {
-  const char* name;
+  std::string name;
   Puzzle puzzle;
   int pages;
 };
+
+// Saves every document into `dir` and has LibreOffice turn them into PDF
+// files of the same names, in one run.
+void convertToPdf(const TempDir& dir, const std::vector<Document>& documents) {
+  std::string files;
+  for (const Document& d : documents) {
+    const DocxResult docx = buildDocx(d.puzzle);
+    ASSERT_FALSE(docx.error) << *docx.error;
+    files += " '" + dir.write(d.name + ".docx", docx.bytes).string() + "'";
+  }
+  // A profile of its own, so the test neither meets nor leaves a user's settings.
+  int status = -1;
+  const std::string log = output("soffice -env:UserInstallation=file://" + (dir.path() / "profile").string() +
+                                     " --headless --convert-to pdf --outdir '" + dir.path().string() + "'" +
+                                     files + " 2>&1",
+                                 &status);
+  ASSERT_EQ(status, 0) << log;
+  for (const Document& d : documents) {
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / (d.name + ".pdf"))) << d.name << "\n" << log;
+  }
+}
+
+int pageCount(const std::filesystem::path& pdf) {
+  static const std::regex pages("Pages:\\s+(\\d+)\\n");
+  const std::string info = output("pdfinfo '" + pdf.string() + "'");
+  std::smatch m;
+  return std::regex_search(info, m, pages) ? std::stoi(m[1]) : -1;
+}
 
 TEST(LibreOfficeTest, DocumentsPrintAsA4WithTitleLettersAndCredit) {
   if (!have("soffice") || !have("pdfinfo") || !have("pdftotext")) {
@@ -74,25 +102,13 @@ TEST(LibreOfficeTest, DocumentsPrintAsA4WithTitleLettersAndCredit) {
   documents[1].puzzle.title = "חידון A&B <x>";
 
   TempDir dir;
-  std::string files;
-  for (const Document& d : documents) {
-    const DocxResult docx = buildDocx(d.puzzle);
-    ASSERT_FALSE(docx.error) << *docx.error;
-    files += " '" + dir.write(std::string(d.name) + ".docx", docx.bytes).string() + "'";
-  }
-  // A profile of its own, so the test neither meets nor leaves a user's settings.
-  int status = -1;
-  const std::string log = output("soffice -env:UserInstallation=file://" + (dir.path() / "profile").string() +
-                                     " --headless --convert-to pdf --outdir '" + dir.path().string() + "'" +
-                                     files + " 2>&1",
-                                 &status);
-  ASSERT_EQ(status, 0) << log;
+  convertToPdf(dir, documents);
+  if (HasFatalFailure()) return;
 
   for (const Document& d : documents) {
     SCOPED_TRACE(d.name);
     const Puzzle& p = d.puzzle;
-    const auto pdf = dir.path() / (std::string(d.name) + ".pdf");
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << log;
+    const auto pdf = dir.path() / (d.name + ".pdf");
 
     const std::string info = output("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Page size:       595.304 x 841.89 pts (A4)"), std::string::npos) << info;
@@ -121,6 +137,32 @@ TEST(LibreOfficeTest, DocumentsPrintAsA4WithTitleLettersAndCredit) {
       EXPECT_NE(withoutSpaces(first).find(withoutSpaces("בתפזורת מסתתרות 6 מילים. בהצלחה!")), std::string::npos)
           << first;
     }
+  }
+}
+
+// Big grids with long word lists: the puzzle page stays one page, and the
+// solution page adds exactly one more.
+TEST(LibreOfficeTest, FullPuzzlePagesFitOnePage) {
+  if (!have("soffice") || !have("pdfinfo")) {
+    GTEST_SKIP() << "needs LibreOffice and poppler-utils (scripts/setup.sh --test)";
+  }
+  struct Case {
+    int n, words;
+  };
+  std::vector<Document> documents;
+  for (const Case c : {Case{20, 40}, Case{22, 40}, Case{25, 60}, Case{14, 36}}) {
+    for (const bool solution : {false, true}) {
+      const std::string name = std::to_string(c.words) + "-words-on-" + std::to_string(c.n) +
+                               (solution ? "-with-solution" : "");
+      documents.push_back({name, puzzle(c.n, c.words, true, solution), solution ? 2 : 1});
+    }
+  }
+
+  TempDir dir;
+  convertToPdf(dir, documents);
+  if (HasFatalFailure()) return;
+  for (const Document& d : documents) {
+    EXPECT_EQ(pageCount(dir.path() / (d.name + ".pdf")), d.pages) << d.name;
   }
 }
 
