@@ -13,6 +13,9 @@ struct Case {
   std::string base;
 };
 
+// Failures name the case by its `why`; the raw bytes would say nothing.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.why; }
+
 std::string repeat(const std::string& s, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += s;
@@ -61,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"device name with spaces before the full stop", "Com1 .x", "_Com1 .x"},
         Case{"numbered device name with a superscript", "LPT\u00B9", "_LPT\u00B9"},
         Case{"a longer word is not a device", "CONS", "CONS"},
-        Case{"COM without a digit is not a device", "COMX", "COMX"}));
+        Case{"COM without a digit is not a device", "COMX", "COMX"}),
+    [](const testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace velorin
