@@ -1,4 +1,5 @@
-#include "build_docx.h"
+// Assembling the Word package: the eight parts, zipped in a fixed order.
+#include "docx/build_docx.h"
 
 #include <string_view>
 #include <utility>

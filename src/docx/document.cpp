@@ -1,4 +1,5 @@
-#include "document.h"
+// The main document part: the puzzle page and the solution page.
+#include "docx/document.h"
 
 #include "geometry.h"
 #include "grid_table.h"

@@ -1,4 +1,5 @@
-#include "footer.h"
+// The footer of every page: the gold rule, the emblem and the credit line.
+#include "docx/footer.h"
 
 #include "markup.h"
 #include "namespaces.h"

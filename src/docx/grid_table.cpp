@@ -1,4 +1,5 @@
-#include "grid_table.h"
+// The letter grid as a table of square cells.
+#include "docx/grid_table.h"
 
 #include <vector>
 

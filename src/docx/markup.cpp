@@ -1,4 +1,5 @@
-#include "markup.h"
+// Small WordprocessingML pieces: runs, paragraphs, borders, tables.
+#include "docx/markup.h"
 
 #include "xml_text.h"
 

@@ -1,4 +1,5 @@
-#include "package_parts.h"
+// The fixed parts of the package and its core properties.
+#include "docx/package_parts.h"
 
 #include "namespaces.h"
 #include "xml_text.h"

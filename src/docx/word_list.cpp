@@ -1,4 +1,5 @@
-#include "word_list.h"
+// The word list in columns, or the sentence that stands in its place.
+#include "docx/word_list.h"
 
 #include "geometry.h"
 #include "markup.h"

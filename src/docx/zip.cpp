@@ -1,4 +1,5 @@
-#include "zip.h"
+// A deterministic ZIP container over zlib's raw Deflate.
+#include "docx/zip.h"
 
 #include <zlib.h>
 

@@ -1,8 +1,11 @@
-#include "file_name.h"
+// Turning a puzzle's title into the base name of its saved files.
+#include "record/file_name.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
+
+#include "record/utf8.h"
 
 namespace velorin {
 namespace {
@@ -14,24 +17,10 @@ constexpr const char* kFallback = "תפזורת";
 // sequence: a file name must be valid text on every platform.
 std::vector<char32_t> decode(std::string_view s) {
   std::vector<char32_t> out;
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = len != 0 && i + len <= s.size();
-    for (size_t k = 1; ok && k < len; ++k) {
-      unsigned char t = static_cast<unsigned char>(s[i + k]);
-      ok = (t & 0xC0) == 0x80;
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    static constexpr char32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ok && cp >= kMinForLength[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) {
-      out.push_back(cp);
-      i += len;
-    } else {
-      ++i;  // drop this byte and resynchronise on the next one
-    }
+  for (size_t i = 0; i < s.size();) {
+    utf8::CodePoint c = utf8::next(s, i);
+    if (c.valid) out.push_back(c.value);
+    i += c.length;
   }
   return out;
 }
@@ -52,13 +41,6 @@ void encode(char32_t cp, std::string& out) {
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
-}
-
-// The Unicode White_Space property.
-bool isWhiteSpace(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
 }
 
 // Characters Windows refuses in a file name.
@@ -93,7 +75,7 @@ bool isDeviceName(const std::vector<char32_t>& t) {
 
 std::string fileName(std::string_view title) {
   std::vector<char32_t> t = decode(title);
-  trimEnds(t, isWhiteSpace);
+  trimEnds(t, utf8::isWhiteSpace);
   std::erase_if(t, isForbidden);
   trimEnds(t, [](char32_t c) { return c == U'.' || c == U' '; });
   if (t.empty()) return kFallback;
