@@ -24,13 +24,6 @@ function filesOf(sandbox, prefix = '') {
   return readdirSync(sandbox.puzzlesFolder).filter((name) => name.startsWith(prefix)).sort();
 }
 
-// Calls of a fake program, once `count` of them have been recorded: the
-// program starts xdg-open without waiting for it.
-async function callsOnce(sandbox, name, count) {
-  for (let i = 0; i < 200 && sandbox.calls(name).length < count; i++) await sleep(25);
-  return sandbox.calls(name);
-}
-
 async function printedTitle(program) {
   const page = (await request({ path: '/print?k=' + program.token })).text;
   return /"title":("(?:[^"\\]|\\.)*")/.exec(page)?.[1];
@@ -128,7 +121,7 @@ describe('PDF export with fake browsers', () => {
     const started = Date.now();
     let done = false;
     const exporting = save(program, 'pdf', puzzle({ title })).finally(() => { done = true; });
-    await callsOnce(sandbox, 'chromium', 1);
+    await sandbox.callsOnce('chromium', 1);
     const others = [
       await api(program, '/api/ping'),
       await request({ path: '/print?k=' + program.token }),
@@ -296,7 +289,7 @@ describe('/api/open', () => {
     }
     assert.equal(existsSync(root), false, 'the folder is not created');
     await api(program, '/api/open', '{}');
-    assert.deepEqual(await callsOnce(sandbox, 'xdg-open', 1), [[root]]);
+    assert.deepEqual(await sandbox.callsOnce('xdg-open', 1), [[root]]);
   });
 
   test('the folder, a saved file and children open exactly the allowed target', async () => {
@@ -310,7 +303,7 @@ describe('/api/open', () => {
       assert.equal(reply.status, 200, name);
       assert.equal(reply.text, 'true\n', name);
       assert.ok(existsSync(root), `${name}: the folder exists`);
-      assert.deepEqual(await callsOnce(sandbox, 'xdg-open', 1), [[target]], name);
+      assert.deepEqual(await sandbox.callsOnce('xdg-open', 1), [[target]], name);
     }
   });
 });
@@ -333,7 +326,7 @@ describe('programs started by the service', () => {
     test(`${name} holds none of the service's sockets`, async () => {
       const reply = await api(program, route, json(puzzle()));
       assert.equal(reply.status, 200, reply.text);
-      await callsOnce(sandbox, name, 1);
+      await sandbox.callsOnce(name, 1);
       const file = path.join(sandbox.root, `${name}.fds`);
       for (let i = 0; i < 200 && !existsSync(file); i++) await sleep(25);
       await sleep(50);

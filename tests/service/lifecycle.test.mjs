@@ -13,8 +13,7 @@ describe('start', () => {
     const sandbox = new Sandbox();
     const program = await sandbox.start();
     try {
-      await sleep(400);
-      assert.deepEqual(sandbox.calls('chromium'), [[...sandboxArg,
+      assert.deepEqual(await sandbox.callsOnce('chromium'), [[...sandboxArg,
         '--app=http://127.0.0.1:47820/',
         `--user-data-dir=${path.join(sandbox.dir('cache'), 'Velorin', 'window')}`,
         '--no-first-run', '--no-default-browser-check', '--disable-features=Translate',
@@ -30,8 +29,7 @@ describe('start', () => {
     rmSync(path.join(sandbox.dir('bin'), 'chromium'));
     const program = await sandbox.start();
     try {
-      await sleep(400);
-      assert.deepEqual(sandbox.calls('xdg-open'), [['http://127.0.0.1:47820/']]);
+      assert.deepEqual(await sandbox.callsOnce('xdg-open'), [['http://127.0.0.1:47820/']]);
     } finally {
       await stop(program);
     }
@@ -46,7 +44,7 @@ describe('start', () => {
       const ended = await second.run();
       assert.deepEqual(ended, { code: 0, signal: null });
       assert.ok(Date.now() - began < 3000, 'the second start ends at once');
-      assert.deepEqual(second.calls('chromium').map((args) => args.find((a) => a.startsWith('--app='))),
+      assert.deepEqual((await second.callsOnce('chromium')).map((args) => args.find((a) => a.startsWith('--app='))),
         ['--app=http://127.0.0.1:47820/']);
       assert.equal(existsSync(path.join(second.dir('config'), 'Velorin')), false);
       // The first one still serves, with its own token.

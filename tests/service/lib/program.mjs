@@ -49,6 +49,13 @@ export class Sandbox {
       .map((call) => call.split('\0').slice(0, -1));
   }
 
+  // The recorded calls once there are at least `count` (or after 5 s): a
+  // started program writes its record a moment after the start returns.
+  async callsOnce(name, count = 1) {
+    for (let i = 0; i < 200 && this.calls(name).length < count; i++) await sleep(25);
+    return this.calls(name);
+  }
+
   forgetCalls() {
     for (const name of ['chromium', 'xdg-open']) rmSync(path.join(this.root, `${name}.log`), { force: true });
   }
