@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Velorin needs on a Debian machine; safe to run again.
-#   scripts/setup.sh          build tools, libraries, the browser and Hebrew fonts
+#   scripts/setup.sh          build tools, libraries, the browser and Hebrew fonts, and
+#                             cpp-httplib's header from Debian's source package (deps/)
 #   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core,
 #                             the MinGW-w64 compiler that checks the Windows platform file)
 #   scripts/setup.sh --bench  also what the benchmarks compare against (wrk, nginx)
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   g++ cmake make pkg-config
-  libcpp-httplib-dev rapidjson-dev zlib1g-dev
+  dpkg-dev rapidjson-dev zlib1g-dev
   chromium culmus fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
@@ -40,9 +41,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  # Another install may be running (a second checkout's set-up): wait for it.
+  "${sudo_cmd[@]}" apt-get update -q -o DPkg::Lock::Timeout=900
+  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=900 "${missing[@]}"
 fi
+
+bash scripts/fetch-httplib.sh
 
 if [ $want_test -eq 1 ] && [ ! -d node_modules/playwright-core ]; then
   npm install --no-audit --no-fund --no-package-lock
