@@ -1,7 +1,8 @@
 // The studio page's controller: talks to the local server, shows messages,
 // draws and scales the preview, keeps the form draft, runs the terms dialog.
-// It runs inside the page's one strict-mode function, after the word reader
-// and the puzzle engine, and sees TOKEN, EMBLEM and CREDIT from there.
+// It runs inside the page's one strict-mode function, after the word reader,
+// the puzzle engine and the link to the program (link.js: call() and the
+// keep-alive), and sees TOKEN, EMBLEM and CREDIT from there.
 
 const $ = (id) => document.getElementById(id);
 
@@ -13,21 +14,6 @@ let draftTimer = 0;
 
 const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word..." };
 
-// ---- server calls ----------------------------------------------------
-
-async function call(path, body) {
-  const reply = await fetch(path, {
-    method: "POST",
-    headers: { "X-Token": TOKEN, "Content-Type": "application/json" },
-    body: body === undefined ? "{}" : JSON.stringify(body),
-  });
-  if (reply.status < 200 || reply.status > 299) {
-    const text = (await reply.text()).trim();
-    throw new Error(text || "שגיאה");
-  }
-  return reply.json();
-}
-
 // ---- message bar and busy overlay ------------------------------------
 
 function hideToast() {
@@ -36,7 +22,8 @@ function hideToast() {
 }
 
 // buttons: a list of { text, gold, action }; any list, even empty, keeps the bar 15 s.
-function toast(text, bad, buttons) {
+// stay: no time limit; the message stays until it is closed or replaced.
+function toast(text, bad, buttons, stay) {
   $("toastText").textContent = text;
   const row = $("toastBtns");
   row.replaceChildren();
@@ -49,9 +36,10 @@ function toast(text, bad, buttons) {
     row.append(el);
   }
   $("toast").classList.toggle("bad", bad === true);
+  delete $("toast").dataset.link;
   $("toast").hidden = false;
   clearTimeout(toastTimer);
-  toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
+  if (!stay) toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
 }
 
 // The dialog and the busy overlay take the page out of reach of the keyboard
@@ -119,12 +107,15 @@ async function printPuzzle() {
       toast("החלון של ההדפסה לא נפתח.", true);
     }
   } catch (err) {
-    toast(err.message, true);
+    showCallError(err);
   }
 }
 
+// Its outcome is not shown, unless the program is not there to open anything.
 function openPath(path) {
-  call("/api/open", path ? { path } : {}).catch(() => {});
+  call("/api/open", path ? { path } : {}).catch((err) => {
+    if (err.link) showCallError(err);
+  });
 }
 
 async function saveAs(kind) {
@@ -139,7 +130,7 @@ async function saveAs(kind) {
     ]);
   } catch (err) {
     busy(false);
-    toast(err.message, true);
+    showCallError(err);
   }
 }
 
@@ -162,11 +153,45 @@ function draft() {
   };
 }
 
+// Until the program has a change, the browser keeps the form in the page's own storage, so
+// nothing typed is lost when the program has ended or the window closes before the draft goes
+// out. The copy is dropped once the program confirms that very draft; while it is there it is
+// the latest state of the form, newer than the program's draft, and the next start takes it.
+const KEPT = "velorin.form";
+
+function keepForm(text) {
+  try {
+    localStorage.setItem(KEPT, text);
+  } catch {
+    // Storage full or switched off: the program's draft is then the only record.
+  }
+}
+
+function keptForm() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(KEPT));
+    return kept !== null && typeof kept === "object" ? kept : null;
+  } catch {
+    return null;
+  }
+}
+
+function sendDraft() {
+  const form = draft();
+  const text = JSON.stringify(form);
+  call("/api/draft", form).then(() => {
+    try {
+      if (localStorage.getItem(KEPT) === text) localStorage.removeItem(KEPT);
+    } catch {
+      // Nothing kept, nothing to drop.
+    }
+  }, () => {});
+}
+
 function saveDraft() {
+  keepForm(JSON.stringify(draft()));
   clearTimeout(draftTimer);
-  draftTimer = setTimeout(() => {
-    call("/api/draft", draft()).catch(() => {});
-  }, 800);
+  draftTimer = setTimeout(sendDraft, 800);
 }
 
 function str(v) {
@@ -252,8 +277,10 @@ for (const radio of document.querySelectorAll('input[name="level"]')) {
 
 $("make").addEventListener("click", () => {
   build();
-  // The notes sit low in the panel; bring them above the dock so they are seen.
+  // The notes sit low in the panel; bring them above the dock so they are seen. In a
+  // window too narrow for two columns the preview lies below the panel: go to it.
   if (!$("warn").hidden) $("warn").scrollIntoView({ block: "nearest" });
+  else if (puzzle && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
 });
 $("print").addEventListener("click", printPuzzle);
 $("pdf").addEventListener("click", () => saveAs("pdf"));
@@ -298,12 +325,14 @@ for (let n = 8; n <= 20; n++) {
 
 call("/api/state").then((state) => {
   accepted = state.accepted === true;
-  if (state.draft !== undefined && state.draft !== null) restore(state.draft);
+  const kept = keptForm();
+  if (kept) restore(kept);
+  else if (state.draft !== undefined && state.draft !== null) restore(state.draft);
   showLevelHint();
   updateCount();
+  // The program gets what the browser kept, which also drops the kept copy.
+  if (kept) sendDraft();
   if (!accepted) openAbout(true);
 }, () => {});
 
-setInterval(() => {
-  call("/api/ping").catch(() => {});
-}, 10000);
+startPings();

@@ -1,0 +1,156 @@
+// The page's link to the program: the API calls, the keep-alive ping, and what the page
+// says when the program has ended or has been started again behind an open window.
+//
+// A script fragment: the build pastes it into the studio page's one strict-mode function,
+// before controller.js, so it shares that scope. It declares functions and constants and
+// does nothing at load time; the controller calls startPings() once at start-up.
+//
+// The controller provides $, toast() and hideToast(); this file provides call(),
+// showCallError() and startPings().
+
+// Whether the last call found nobody at the address (the program has ended), and whether the
+// program has refused the page's token. A new run of the program has a new token, so a
+// refusal means that this page belongs to a run before it, for good.
+let gone = false;
+let stale = false;
+
+const PRODUCT = document.getElementById("aboutTitle").textContent.trim();
+
+const LINK_TEXT = {
+  gone: "התוכנה נסגרה. כדי להמשיך, צריך לפתוח את " + PRODUCT + " שוב. מה שכתבת לא יאבד.",
+  stale: "התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבת לא יאבד.",
+};
+
+// A failure that the page reports itself: no answer at all, or a refused token. The
+// browser's own error text (English, and meaningless to the user) never reaches the page.
+function linkError(state) {
+  const err = new Error(LINK_TEXT[state]);
+  err.link = state;
+  return err;
+}
+
+async function call(path, body) {
+  let reply;
+  let text;
+  try {
+    reply = await fetch(path, {
+      method: "POST",
+      headers: { "X-Token": TOKEN, "Content-Type": "application/json" },
+      body: body === undefined ? "{}" : JSON.stringify(body),
+    });
+    text = await reply.text();
+  } catch {
+    throw lost("gone");
+  }
+  if (reply.status === 403) throw lost("stale");
+  answered();
+  if (reply.status < 200 || reply.status > 299) throw new Error(text.trim() || "שגיאה");
+  try {
+    return JSON.parse(text);
+  } catch {
+    throw new Error("שגיאה");
+  }
+}
+
+// ---- the state of the link ---------------------------------------------
+
+function linkState() {
+  if (gone) return "gone";
+  return stale ? "stale" : "ok";
+}
+
+// The message stays until the state changes: until the program answers again, or, when the
+// page is stale, until it is reloaded. The × hides it; the next failed action shows it again.
+function showLink() {
+  const state = linkState();
+  if (state === "ok") return;
+  const reload = [{ text: "טעינה מחדש", gold: true, action: reloadPage }];
+  toast(LINK_TEXT[state], true, state === "stale" ? reload : null, true);
+  $("toast").dataset.link = state;
+}
+
+function setLink(nowGone, nowStale) {
+  const before = linkState();
+  gone = nowGone;
+  stale = nowStale;
+  const after = linkState();
+  if (after === before) return;
+  if (after !== "ok") showLink();
+  else if ($("toast").dataset.link) hideToast();
+}
+
+function lost(state) {
+  if (state === "gone") setLink(true, stale);
+  else setLink(false, true);
+  return linkError(linkState());
+}
+
+function answered() {
+  setLink(false, stale);
+}
+
+// A failed print, save or open: the link's message, or the program's own text.
+function showCallError(err) {
+  if (err.link) showLink();
+  else toast(err.message, true);
+}
+
+// Reloading takes the new run's token with the page; the form's latest state is already in
+// the browser's storage (saveDraft keeps it there until the program has it). A program that
+// has ended again meanwhile is reported instead of reloading onto the browser's error page.
+async function reloadPage() {
+  try {
+    await fetch("/", { method: "HEAD", cache: "no-store" });
+  } catch {
+    setLink(true, stale);
+    return;
+  }
+  location.reload();
+}
+
+// ---- keep-alive --------------------------------------------------------
+
+// The ping runs in a dedicated worker. Browsers slow the timers of a window left in the
+// background to about one wake-up a minute after some minutes, which is longer than the
+// program waits for a sign of life; a worker's timers are not slowed that way. The worker
+// ends with the window, so closing it still ends the program.
+const PINGER = `
+onmessage = (e) => {
+  const { url, token } = e.data;
+  const ping = () => fetch(url, {
+    method: "POST",
+    headers: { "X-Token": token, "Content-Type": "application/json" },
+    body: "{}",
+  }).then((r) => r.status, () => 0).then((status) => postMessage(status));
+  setInterval(ping, 10000);
+};
+`;
+
+function heard(status) {
+  if (status === 0) lost("gone");
+  else if (status === 403) lost("stale");
+  else answered();
+}
+
+function startPings() {
+  let worker = null;
+  try {
+    const source = URL.createObjectURL(new Blob([PINGER], { type: "text/javascript" }));
+    worker = new Worker(source);
+  } catch {
+    worker = null;
+  }
+  if (worker) {
+    worker.onmessage = (e) => heard(e.data);
+    worker.postMessage({ url: new URL("/api/ping", location.href).href, token: TOKEN });
+  } else {
+    setInterval(() => {
+      call("/api/ping").catch(() => {});
+    }, 10000);
+  }
+  // A window brought back after a long time (a sleep, say) learns at once whether the
+  // program is still there.
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") call("/api/ping").catch(() => {});
+  });
+}
