@@ -3,7 +3,8 @@
 #   scripts/setup.sh          build tools, libraries, the browser and Hebrew fonts, and
 #                             cpp-httplib's header from Debian's source package (deps/)
 #   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core,
-#                             the MinGW-w64 compiler that checks the Windows platform file)
+#                             the MinGW-w64 compiler that checks the Windows platform file,
+#                             Xvfb and openbox for the headed app window)
 #   scripts/setup.sh --bench  also what the benchmarks compare against (wrk, nginx)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +16,8 @@ packages=(
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils python3 g++-mingw-w64-x86-64)
+# A desktop for the headed app-window test: X server, window manager, window tools.
+test_packages+=(xvfb openbox xdotool wmctrl x11-utils)
 bench_packages=(wrk nginx-light hyperfine)
 
 want_test=0 want_bench=0

@@ -157,20 +157,37 @@ function draft() {
 // nothing typed is lost when the program has ended or the window closes before the draft goes
 // out. The copy is dropped once the program confirms that very draft; while it is there it is
 // the latest state of the form, newer than the program's draft, and the next start takes it.
+// Where the storage is switched off or full, the program's draft is the only record.
 const KEPT = "velorin.form";
 
-function keepForm(text) {
+function keptText() {
+  try {
+    return localStorage.getItem(KEPT);
+  } catch {
+    return null;
+  }
+}
+
+function keep(text) {
   try {
     localStorage.setItem(KEPT, text);
   } catch {
-    // Storage full or switched off: the program's draft is then the only record.
+    // the program's draft only
+  }
+}
+
+function unkeep(text) {
+  try {
+    if (localStorage.getItem(KEPT) === text) localStorage.removeItem(KEPT);
+  } catch {
+    // nothing kept
   }
 }
 
 function keptForm() {
   try {
-    const kept = JSON.parse(localStorage.getItem(KEPT));
-    return kept !== null && typeof kept === "object" ? kept : null;
+    const form = JSON.parse(keptText());
+    return form !== null && typeof form === "object" ? form : null;
   } catch {
     return null;
   }
@@ -178,18 +195,17 @@ function keptForm() {
 
 function sendDraft() {
   const form = draft();
-  const text = JSON.stringify(form);
-  call("/api/draft", form).then(() => {
-    try {
-      if (localStorage.getItem(KEPT) === text) localStorage.removeItem(KEPT);
-    } catch {
-      // Nothing kept, nothing to drop.
-    }
-  }, () => {});
+  call("/api/draft", form).then(() => unkeep(JSON.stringify(form)), () => {});
+}
+
+// Called when the program answers again after a gap: this page's form goes to it, if the
+// program has not confirmed it yet.
+function resendDraft() {
+  if (keptText() === JSON.stringify(draft())) sendDraft();
 }
 
 function saveDraft() {
-  keepForm(JSON.stringify(draft()));
+  keep(JSON.stringify(draft()));
   clearTimeout(draftTimer);
   draftTimer = setTimeout(sendDraft, 800);
 }

@@ -5,8 +5,8 @@
 // before controller.js, so it shares that scope. It declares functions and constants and
 // does nothing at load time; the controller calls startPings() once at start-up.
 //
-// The controller provides $, toast() and hideToast(); this file provides call(),
-// showCallError() and startPings().
+// The controller provides $, toast(), hideToast() and resendDraft(); this file provides
+// call(), showCallError() and startPings().
 
 // Whether the last call found nobody at the address (the program has ended), and whether the
 // program has refused the page's token. A new run of the program has a new token, so a
@@ -75,8 +75,13 @@ function setLink(nowGone, nowStale) {
   stale = nowStale;
   const after = linkState();
   if (after === before) return;
-  if (after !== "ok") showLink();
-  else if ($("toast").dataset.link) hideToast();
+  if (after !== "ok") {
+    showLink();
+    return;
+  }
+  if ($("toast").dataset.link) hideToast();
+  // Back after a gap: what was typed meanwhile goes to the program now.
+  resendDraft();
 }
 
 function lost(state) {

@@ -59,12 +59,13 @@ test('failed calls show their message as a failure', async () => {
     ['/api/print', '#print', 500, '  \n', 'שגיאה'],
     ['/api/docx', '#docx', 400, 'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?\n',
       'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?'],
-    ['/api/pdf', '#pdf', 403, 'forbidden\n', 'forbidden'],
+    // The guard refuses only a token of an earlier run: the page is out of date.
+    ['/api/pdf', '#pdf', 403, 'forbidden\n', 'התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבת לא יאבד.', ['טעינה מחדש']],
   ];
-  for (const [route, button, status, body, shown] of cases) {
+  for (const [route, button, status, body, shown, buttons = []] of cases) {
     await page.route('**' + route, (r) => r.fulfill({ status, body, contentType: 'text/plain; charset=utf-8' }));
     await page.click(button);
-    assert.deepEqual(await message(), { text: shown, bad: true, buttons: [] }, route + ' ' + status);
+    assert.deepEqual(await message(), { text: shown, bad: true, buttons }, route + ' ' + status);
     assert.equal(await page.isVisible('#busy'), false);
     await page.unroute('**' + route);
     await dismiss();

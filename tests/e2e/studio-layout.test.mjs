@@ -82,3 +82,87 @@ test('with reduced motion nothing moves', async () => {
   assert.notEqual(await page.evaluate(() => getComputedStyle(document.querySelector('.empty__logo')).animationName), 'none');
   await page.close();
 });
+
+// Where a box lies in the window, and whether two boxes overlap.
+const inside = (r, w, h) => r.left >= 0 && r.top >= 0 && r.right <= w + 0.5 && r.bottom <= h + 0.5;
+const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+function boxes(page) {
+  return page.evaluate(() => {
+    const rect = (el) => { const r = el.getBoundingClientRect(); return { left: r.left, right: r.right, top: r.top, bottom: r.bottom, height: r.height }; };
+    const $ = (sel) => document.querySelector(sel);
+    return {
+      w: innerWidth,
+      h: innerHeight,
+      toast: $('#toast').hidden ? null : rect($('#toast')),
+      buttons: ['#make', '#print', '#pdf', '#docx', '#folder'].map((id) => rect($(id))),
+      hint: rect($('.tabs__hint')),
+      hintLine: parseFloat(getComputedStyle($('.tabs__hint')).lineHeight) || 22,
+      view: rect($('.view')),
+      sig: rect($('#sigLink')),
+      sigParts: [...$('#sigLink').children].filter((el) => getComputedStyle(el).maxWidth !== '0px').map(rect),
+      about: $('#about').hidden ? null : rect($('.about__box')),
+      aboutX: $('#about').hidden ? null : rect($('#aboutX')),
+    };
+  });
+}
+
+// Set VELORIN_SHOTS to a folder to keep the screenshots this test looks at.
+async function shot(page, name) {
+  if (process.env.VELORIN_SHOTS) await page.screenshot({ path: `${process.env.VELORIN_SHOTS}/${name}.png` });
+}
+
+test('narrow windows: the dialog, the message bar, the hint and the signature stay whole', async () => {
+  for (const width of [420, 480, 640, 980]) {
+    const page = await openStudio(browser, app, { width, height: 760 });
+    await buildPuzzle(page);
+    await page.click('#docx');
+    await page.locator('#toast').waitFor();
+    await page.waitForFunction(() => document.getAnimations().every((a) => a.playState !== 'running'));
+    await shot(page, `studio-${width}-message`);
+    const b = await boxes(page);
+    assert.ok(b.toast && inside(b.toast, b.w, b.h), `the message bar inside the window at ${width}`);
+    for (const button of b.buttons) assert.ok(!overlap(b.toast, button), `the message bar leaves the buttons free at ${width}`);
+    assert.ok(b.hint.height <= b.hintLine * 1.2, `the A4 hint on one line at ${width}`);
+    assert.ok(b.hint.left >= b.view.left && b.hint.right <= b.view.right, `the A4 hint inside the view at ${width}`);
+    assert.ok(b.sig.left >= 0 && b.sig.right <= b.w, `the signature inside the window at ${width}`);
+    for (const part of b.sigParts) {
+      assert.ok(part.left >= b.sig.left && part.right <= b.sig.right, `the signature's parts inside its pill at ${width}`);
+    }
+
+    await page.click('#toastX');
+    await page.click('#aboutBtn');
+    await shot(page, `studio-${width}-about`);
+    const a = await boxes(page);
+    assert.ok(inside(a.about, a.w, a.h), `the about dialog inside the window at ${width}`);
+    assert.ok(inside(a.aboutX, a.w, a.h) && a.aboutX.left >= a.about.left, `its × inside it at ${width}`);
+    await page.close();
+  }
+});
+
+test('many notes scroll in their own box, and the panel moves only a little to show them', async () => {
+  const page = await openStudio(browser, app, { width: 1280, height: 860 });
+  const letters = 'אבגדהוזחטיכלמנסעפצקרשת';
+  const words = Array.from({ length: 40 }, (_, i) => Array.from({ length: 8 }, (_, j) => letters[(i * 7 + j * (i % 5 + 1)) % letters.length]).join(''));
+  await page.fill('#words', words.join('\n'));
+  await page.selectOption('#size', '12');
+  await page.evaluate(() => { document.querySelector('.side').scrollTop = 0; });
+  await page.click('#make');
+  await page.locator('#warn').waitFor();
+  const m = await page.evaluate(() => {
+    const warn = document.getElementById('warn');
+    return {
+      notes: (warn.textContent.match(/לא נכנסה ללוח בגודל הזה/g) || []).length,
+      height: warn.getBoundingClientRect().height,
+      scrolls: warn.scrollHeight > warn.clientHeight,
+      bottom: warn.getBoundingClientRect().bottom,
+      dockTop: document.querySelector('.dock').getBoundingClientRect().top,
+      moved: document.querySelector('.side').scrollTop,
+    };
+  });
+  assert.ok(m.notes >= 10, `many words dropped (${m.notes})`);
+  assert.ok(m.height <= 150 && m.scrolls, `the notes scroll inside a box of at most 150 px (${m.height})`);
+  assert.ok(m.bottom <= m.dockTop + 0.5, 'the box is shown above the dock');
+  assert.ok(m.moved <= 250, `the panel moved ${m.moved} px`);
+  await page.close();
+});

@@ -37,9 +37,13 @@ export function api(app, route, body = {}) {
 }
 
 // Opens the studio and waits until it has taken in the saved state (the level's
-// sentence is written only then).
-export async function openStudio(browser, app, viewport = { width: 1280, height: 860 }) {
-  const page = await browser.newPage({ viewport });
+// sentence is written only then). `owner` is the browser (each page then has storage of
+// its own) or a browser context, whose pages share the page's origin storage as the
+// windows of one browser profile do.
+export async function openStudio(owner, app, viewport = { width: 1280, height: 860 }) {
+  const shared = typeof owner.newContext !== 'function';
+  const page = shared ? await owner.newPage() : await owner.newPage({ viewport });
+  if (shared) await page.setViewportSize(viewport);
   const errors = [];
   page.on('pageerror', (err) => errors.push(err.message));
   await page.goto(app.base + '/');

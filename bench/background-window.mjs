@@ -1,0 +1,97 @@
+// A studio window left minimised: does the program stay alive, how often does the page
+// ping, and does closing the window still end the program?
+//
+// The real program opens its app window in Debian's Chromium, headed, on an Xvfb desktop
+// with a window manager (a headless page never counts as hidden). The window is minimised
+// for MINUTES minutes (10 by default) and then closed. The pings are seen as the browser's
+// new connections to the program's port (the program closes an idle connection after 5 s,
+// so each ping 10 s apart opens one).
+//
+//   VELORIN_BIN=build/velorin node bench/background-window.mjs
+//   MINUTES=3 GRACE=10 ...   a shorter run: Chromium's slowing of hidden pages' timers starts
+//                            after GRACE seconds in the background instead of 5 minutes
+//
+// It binds the program's fixed port: run it where nothing else does (a network namespace of
+// its own). It prints figures and asserts none.
+import { readFileSync } from 'node:fs';
+import { Sandbox, stop, sleep, PORT } from '../tests/service/lib/program.mjs';
+import {
+  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin,
+} from '../tests/e2e/lib/desktop.mjs';
+
+const MINUTES = Number(process.env.MINUTES || 10);
+const GRACE = process.env.GRACE;
+
+// The local ports of the browser's connections to the program, from the kernel's table.
+function clientPorts() {
+  const port = ':' + PORT.toString(16).toUpperCase().padStart(4, '0');
+  const rows = readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1).map((l) => l.trim().split(/\s+/));
+  return rows.filter((f) => f[2]?.endsWith(port)).map((f) => f[1]);
+}
+
+// Records the time of every new connection until stopped.
+function watchConnections() {
+  const seen = new Set(clientPorts());
+  const times = [];
+  const timer = setInterval(() => {
+    for (const p of clientPorts()) {
+      if (!seen.has(p)) { seen.add(p); times.push(Date.now()); }
+    }
+  }, 100);
+  return { times, stop: () => clearInterval(timer) };
+}
+
+function gaps(times, from, to) {
+  const inside = times.filter((t) => t >= from && t < to);
+  const out = [];
+  for (let i = 1; i < inside.length; i++) out.push(Math.round((inside[i] - inside[i - 1]) / 1000));
+  return out;
+}
+
+function describe(list) {
+  if (list.length === 0) return 'none';
+  const sorted = [...list].sort((a, b) => a - b);
+  return `${list.length} gaps, median ${sorted[sorted.length >> 1]} s, longest ${sorted[sorted.length - 1]} s`;
+}
+
+const desktop = await startDesktop();
+const sandbox = new Sandbox();
+const flags = GRACE ? [`--enable-features=IntensiveWakeUpThrottling:grace_period_seconds/${GRACE}`] : [];
+const browser = useRealBrowser(sandbox, flags);
+let program;
+try {
+  const watch = watchConnections();
+  program = await sandbox.start({ DISPLAY: desktop.display });
+  const windows = await browserWindows(desktop);
+  if (windows.length === 0) throw new Error('no app window appeared');
+  const shown = Date.now();
+  await sleep(35000);
+  await minimize(desktop, windows);
+  const hidden = Date.now();
+  console.log(`display ${desktop.display}; ${GRACE ? `grace ${GRACE} s` : 'default grace'}; window minimised: ${await iconic(desktop, windows[0])}`);
+  const ended = await endsWithin(program, MINUTES * 60000);
+  const now = Date.now();
+  console.log(`while shown (35 s): ${describe(gaps(watch.times, shown, hidden))}`);
+  for (let m = 0; m < MINUTES; m++) {
+    const from = hidden + m * 60000;
+    if (from >= now) break;
+    console.log(`minimised, minute ${m + 1}: ${describe(gaps(watch.times, from, Math.min(from + 60000, now)))}`);
+  }
+  if (ended !== null) {
+    console.log(`the program ENDED ${(ended / 1000).toFixed(0)} s after the window was minimised`);
+  } else {
+    console.log(`the program was alive after ${MINUTES} min minimised`);
+    const closedAt = Date.now();
+    await closeWindow(desktop, windows[0]);
+    const after = await endsWithin(program, 120000);
+    const last = watch.times.filter((t) => t <= closedAt).pop();
+    console.log(after === null
+      ? 'the program was still alive 120 s after the window was closed'
+      : `closed: the program ended ${(after / 1000).toFixed(1)} s after the window closed (${((closedAt + after - last) / 1000).toFixed(1)} s after the last connection)`);
+  }
+  watch.stop();
+} finally {
+  browser.stop();
+  if (program) await stop(program);
+  await desktop.stop();
+}

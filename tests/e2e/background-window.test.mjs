@@ -1,0 +1,60 @@
+// The app window left minimised keeps the program alive, and closing it still ends the
+// program within about 50 seconds. The real program opens its window in the real, headed
+// browser on an Xvfb desktop; the browser runs with its background slowing as users get it
+// (none of the switches that test drivers add to turn it off), with the grace period of
+// its strongest slowing cut from 5 minutes to 10 s. Before the ping moved into a worker,
+// the page's timers stopped about a minute after the window was minimised and the program
+// ended a minute later (bench/background-window.mjs runs the full 10 minutes).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { Sandbox, stop, sleep, PORT } from '../service/lib/program.mjs';
+import {
+  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin,
+} from './lib/desktop.mjs';
+
+const MINIMISED_MS = 100000;
+
+// The local ports of the connections to the program. The program closes a connection that
+// has been idle for 5 s, so each ping, 10 s apart, comes on a new one.
+function clientPorts() {
+  const port = ':' + PORT.toString(16).toUpperCase().padStart(4, '0');
+  return readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1).map((l) => l.trim().split(/\s+/))
+    .filter((f) => f[2]?.endsWith(port)).map((f) => f[1]);
+}
+
+test('a minimised window keeps the program alive; closing it ends the program', { timeout: 300000 }, async (t) => {
+  const desktop = await startDesktop();
+  const sandbox = new Sandbox();
+  const browser = useRealBrowser(sandbox, ['--enable-features=IntensiveWakeUpThrottling:grace_period_seconds/10']);
+  let program;
+  try {
+    program = await sandbox.start({ DISPLAY: desktop.display });
+    const [win] = await browserWindows(desktop);
+    assert.ok(win, 'the app window appears');
+    await sleep(5000);  // the page loads and starts its pings
+    await minimize(desktop, [win]);
+    assert.equal(await iconic(desktop, win), true, 'the window manager has minimised the window');
+
+    const seen = new Set(clientPorts());
+    const times = [Date.now()];
+    const watch = setInterval(() => {
+      for (const p of clientPorts()) if (!seen.has(p)) { seen.add(p); times.push(Date.now()); }
+    }, 100);
+    const endedEarly = await endsWithin(program, MINIMISED_MS);
+    clearInterval(watch);
+    const gaps = times.slice(1).map((time, i) => Math.round((time - times[i]) / 1000));
+    t.diagnostic(`seconds between the pings while minimised: ${gaps.join(' ')}`);
+    assert.equal(endedEarly, null, `the program ended ${endedEarly} ms after the window was minimised`);
+    assert.ok(Math.max(...gaps, (Date.now() - times.at(-1)) / 1000) <= 25, 'the pings go on while minimised');
+
+    await closeWindow(desktop, win);
+    const ended = await endsWithin(program, 70000);
+    t.diagnostic(`the program ended ${ended} ms after the window was closed`);
+    assert.ok(ended !== null && ended <= 55000, `the program ends within about 50 s of the close (${ended} ms)`);
+  } finally {
+    browser.stop();
+    if (program) await stop(program);
+    await desktop.stop();
+  }
+});

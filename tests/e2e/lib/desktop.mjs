@@ -1,0 +1,100 @@
+// A desktop for the real, headed app window: Xvfb on a free display with openbox as
+// its window manager, so that a window can be minimised and closed as a user would
+// (xdotool and wmctrl), and a browser wrapper that the program starts as its app window.
+// A headless page never counts as hidden, so a window in the background needs this.
+import { spawn, execFile } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { promisify } from 'node:util';
+import { CHROMIUM } from './browser.mjs';
+import { sleep } from '../../service/lib/program.mjs';
+
+const run = promisify(execFile);
+
+// Starts Xvfb (which picks a free display and writes its number to fd 3) and the window
+// manager; resolves once the manager has taken the screen.
+export async function startDesktop() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1000x24', '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const number = await new Promise((resolve, reject) => {
+    let text = '';
+    xvfb.stdio[3].on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolve(text.trim());
+    });
+    xvfb.once('exit', () => reject(new Error('Xvfb ended at start')));
+  });
+  const display = ':' + number;
+  const env = { ...process.env, DISPLAY: display };
+  const wm = spawn('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
+  const desktop = {
+    display,
+    x: (tool, ...args) => run(tool, args, { env }).then((r) => r.stdout.trim()),
+    async stop() {
+      for (const child of [wm, xvfb]) {
+        if (child.exitCode === null && child.signalCode === null) {
+          child.kill();
+          await new Promise((resolve) => child.once('exit', resolve));
+        }
+      }
+    },
+  };
+  for (let i = 0; i < 100; i++) {
+    const check = await desktop.x('xprop', '-root', '_NET_SUPPORTING_WM_CHECK').catch(() => '');
+    if (/window id/.test(check)) return desktop;
+    await sleep(100);
+  }
+  await desktop.stop();
+  throw new Error('the window manager did not start');
+}
+
+// The visible browser windows, as X window ids; waits up to `seconds` for the first.
+export async function browserWindows(desktop, seconds = 30) {
+  for (let i = 0; i < seconds * 5; i++) {
+    const found = await desktop.x('xdotool', 'search', '--onlyvisible', '--class', 'chromium').catch(() => '');
+    if (found) return found.split('\n');
+    await sleep(200);
+  }
+  return [];
+}
+
+export async function minimize(desktop, windows) {
+  for (const id of windows) await desktop.x('xdotool', 'windowminimize', '--sync', id);
+}
+
+// Whether the window manager holds the window iconic (minimised).
+export async function iconic(desktop, id) {
+  return /window state: Iconic/.test(await desktop.x('xprop', '-id', id, 'WM_STATE'));
+}
+
+// Closes a window as its close button does (the manager asks the browser to close it).
+export async function closeWindow(desktop, id) {
+  await desktop.x('wmctrl', '-i', '-c', id);
+}
+
+// Makes the sandbox's `chromium` the real browser, with `flags` added after the
+// program's own. The browser leads its own process group (the program starts it so);
+// `stopBrowser` ends that group by the id the wrapper wrote down.
+export function useRealBrowser(sandbox, flags = []) {
+  const pidFile = path.join(sandbox.root, 'browser.pid');
+  const quoted = flags.map((f) => `'${f}'`).join(' ');
+  sandbox.fake('chromium', `echo $$ > '${pidFile}'\nPATH=/usr/bin:/bin exec '${CHROMIUM}' "$@" ${quoted}`);
+  return {
+    pid() {
+      try { return Number(readFileSync(pidFile, 'utf8')); } catch { return 0; }
+    },
+    stop() {
+      const pid = this.pid();
+      if (pid > 0) {
+        try { process.kill(-pid, 'SIGKILL'); } catch { /* already ended */ }
+      }
+    },
+  };
+}
+
+// Resolves with the time in ms until the program has ended, or null after `ms`.
+export async function endsWithin(program, ms) {
+  const t0 = Date.now();
+  const ended = await Promise.race([program.exited.then(() => true), sleep(ms).then(() => false)]);
+  return ended ? Date.now() - t0 : null;
+}
