@@ -13,33 +13,13 @@
 //
 // It binds the program's fixed port: run it where nothing else does (a network namespace of
 // its own). It prints figures and asserts none.
-import { readFileSync } from 'node:fs';
-import { Sandbox, stop, sleep, PORT } from '../tests/service/lib/program.mjs';
+import { Sandbox, stop, sleep } from '../tests/service/lib/program.mjs';
 import {
-  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin,
+  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin, watchConnections,
 } from '../tests/e2e/lib/desktop.mjs';
 
 const MINUTES = Number(process.env.MINUTES || 10);
 const GRACE = process.env.GRACE;
-
-// The local ports of the browser's connections to the program, from the kernel's table.
-function clientPorts() {
-  const port = ':' + PORT.toString(16).toUpperCase().padStart(4, '0');
-  const rows = readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1).map((l) => l.trim().split(/\s+/));
-  return rows.filter((f) => f[2]?.endsWith(port)).map((f) => f[1]);
-}
-
-// Records the time of every new connection until stopped.
-function watchConnections() {
-  const seen = new Set(clientPorts());
-  const times = [];
-  const timer = setInterval(() => {
-    for (const p of clientPorts()) {
-      if (!seen.has(p)) { seen.add(p); times.push(Date.now()); }
-    }
-  }, 100);
-  return { times, stop: () => clearInterval(timer) };
-}
 
 function gaps(times, from, to) {
   const inside = times.filter((t) => t >= from && t < to);

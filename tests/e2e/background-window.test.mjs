@@ -7,21 +7,12 @@
 // ended a minute later (bench/background-window.mjs runs the full 10 minutes).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { Sandbox, stop, sleep, PORT } from '../service/lib/program.mjs';
+import { Sandbox, stop, sleep } from '../service/lib/program.mjs';
 import {
-  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin,
+  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin, watchConnections,
 } from './lib/desktop.mjs';
 
 const MINIMISED_MS = 100000;
-
-// The local ports of the connections to the program. The program closes a connection that
-// has been idle for 5 s, so each ping, 10 s apart, comes on a new one.
-function clientPorts() {
-  const port = ':' + PORT.toString(16).toUpperCase().padStart(4, '0');
-  return readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1).map((l) => l.trim().split(/\s+/))
-    .filter((f) => f[2]?.endsWith(port)).map((f) => f[1]);
-}
 
 test('a minimised window keeps the program alive; closing it ends the program', { timeout: 300000 }, async (t) => {
   const desktop = await startDesktop();
@@ -36,13 +27,11 @@ test('a minimised window keeps the program alive; closing it ends the program', 
     await minimize(desktop, [win]);
     assert.equal(await iconic(desktop, win), true, 'the window manager has minimised the window');
 
-    const seen = new Set(clientPorts());
-    const times = [Date.now()];
-    const watch = setInterval(() => {
-      for (const p of clientPorts()) if (!seen.has(p)) { seen.add(p); times.push(Date.now()); }
-    }, 100);
+    const start = Date.now();
+    const watch = watchConnections();
     const endedEarly = await endsWithin(program, MINIMISED_MS);
-    clearInterval(watch);
+    watch.stop();
+    const times = [start, ...watch.times];
     const gaps = times.slice(1).map((time, i) => Math.round((time - times[i]) / 1000));
     t.diagnostic(`seconds between the pings while minimised: ${gaps.join(' ')}`);
     assert.equal(endedEarly, null, `the program ended ${endedEarly} ms after the window was minimised`);

@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { CHROMIUM } from './browser.mjs';
-import { sleep } from '../../service/lib/program.mjs';
+import { sleep, PORT } from '../../service/lib/program.mjs';
 
 const run = promisify(execFile);
 
@@ -97,4 +97,25 @@ export async function endsWithin(program, ms) {
   const t0 = Date.now();
   const ended = await Promise.race([program.exited.then(() => true), sleep(ms).then(() => false)]);
   return ended ? Date.now() - t0 : null;
+}
+
+// The local ports of the connections to the program's port, from the kernel's table.
+function clientPorts() {
+  const port = ':' + PORT.toString(16).toUpperCase().padStart(4, '0');
+  return readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1).map((l) => l.trim().split(/\s+/))
+    .filter((f) => f[2]?.endsWith(port)).map((f) => f[1]);
+}
+
+// Records the time of every new connection to the program until stopped. The program
+// closes a connection that has been idle for 5 s, so each ping, 10 s apart, comes on a
+// new one: the times are those of the pings.
+export function watchConnections() {
+  const seen = new Set(clientPorts());
+  const times = [];
+  const timer = setInterval(() => {
+    for (const p of clientPorts()) {
+      if (!seen.has(p)) { seen.add(p); times.push(Date.now()); }
+    }
+  }, 100);
+  return { times, stop: () => clearInterval(timer) };
 }
