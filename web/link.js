@@ -2,8 +2,8 @@
 // says when the program has ended or has been started again behind an open window.
 //
 // A script fragment: the build pastes it into the studio page's one strict-mode function,
-// before controller.js, so it shares that scope. It declares functions and constants and
-// does nothing at load time; the controller calls startPings() once at start-up.
+// before controller.js, so it shares that scope. It declares functions and constants (the
+// product's name read from the page) and starts nothing; the controller calls startPings().
 //
 // The controller provides $, toast(), hideToast() and resendDraft(); this file provides
 // call(), showCallError() and startPings().
