@@ -2,9 +2,11 @@
 # Installs what Velorin needs on a Debian machine; safe to run again.
 #   scripts/setup.sh          build tools, libraries, the browser and Hebrew fonts, and
 #                             cpp-httplib's header from Debian's source package (deps/)
+#   scripts/setup.sh --windows  also what builds velorin.exe and runs its tests: MinGW-w64
+#                             (posix threads), its zlib, GoogleTest's source, Wine
 #   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core,
-#                             the MinGW-w64 compiler that checks the Windows platform file,
-#                             Xvfb and openbox for the headed app window)
+#                             Xvfb and openbox for the headed app window), the Windows
+#                             build's tools included
 #   scripts/setup.sh --bench  also what the benchmarks compare against (wrk, nginx)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,20 +17,24 @@ packages=(
   chromium culmus fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji xdg-utils
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
-  libreoffice-writer-nogui poppler-utils python3 g++-mingw-w64-x86-64)
+  libreoffice-writer-nogui poppler-utils python3)
 # A desktop for the headed app-window test: X server, window manager, window tools.
 test_packages+=(xvfb openbox xdotool wmctrl x11-utils)
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+  googletest wine wine64 iproute2)
 bench_packages=(wrk nginx-light hyperfine)
 
-want_test=0 want_bench=0
+want_test=0 want_bench=0 want_windows=0
 for arg in "$@"; do
   case "$arg" in
-    --test) want_test=1 ;;
-    --bench) want_test=1 want_bench=1 ;;
+    --windows) want_windows=1 ;;
+    --test) want_test=1 want_windows=1 ;;
+    --bench) want_test=1 want_windows=1 want_bench=1 ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
 [ $want_test -eq 1 ] && packages+=("${test_packages[@]}")
+[ $want_windows -eq 1 ] && packages+=("${windows_packages[@]}")
 [ $want_bench -eq 1 ] && packages+=("${bench_packages[@]}")
 
 # Node may come from elsewhere than Debian; bring Debian's only when there is none.

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything, and runs every test.
+# Installs what is missing, builds everything, and runs every test: the
+# Linux build's, then the Windows build's under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test
 cmake -S . -B build -DVELORIN_TESTS=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)"
-cd build
-ctest --output-on-failure --timeout 1500 -j2
+(cd build && ctest --output-on-failure --timeout 1500 -j2)
+
+# The Windows stage: velorin.exe from MinGW-w64, its unit and service tests
+# under Wine, in a network namespace of their own (loopback only), so that
+# nothing there reaches past this machine and its port 47820 is its own.
+bash scripts/build-windows.sh >/dev/null
+bash scripts/test-windows.sh

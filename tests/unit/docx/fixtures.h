@@ -1,14 +1,8 @@
-// Small puzzles, a temporary folder and a way to ask outside programs
-// (python3, LibreOffice, poppler) about what the writer made.
+// Small puzzles for the writer's tests, on every platform;
+// fixtures_posix.h adds the outside programs that read what it made.
 #pragma once
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,115 +37,15 @@ inline Puzzle puzzle(int n, int words, bool showList = true, bool solution = fal
   return p;
 }
 
-// Runs a shell command and returns what it printed; `status` gets its exit code.
-inline std::string output(const std::string& command, int* status = nullptr) {
-  std::string out;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return out;
-  char buffer[4096];
-  size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
-  int rc = pclose(pipe);
-  if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return out;
-}
-
-inline bool have(const std::string& program) {
-  int status = 0;
-  output("command -v " + program + " >/dev/null 2>&1", &status);
-  return status == 0;
-}
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velorin-docx-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+// Barely compressible bytes, the same on every run.
+inline std::string noise(size_t size) {
+  std::string s(size, '\0');
+  uint32_t x = 12345;
+  for (char& c : s) {
+    x = x * 1103515245 + 12345;
+    c = static_cast<char>(x >> 24);
   }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
-  std::filesystem::path write(const std::string& name, const std::string& bytes) const {
-    std::filesystem::path file = path_ / name;
-    std::ofstream(file, std::ios::binary) << bytes;
-    return file;
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-// One entry of an archive as python3's zipfile module reads it.
-struct ZipEntry {
-  std::string name;
-  int method = -1;
-  std::string dateTime;       // year-month-day-hour-minute-second
-  bool localTimeZero = false;  // the local header's time and date fields
-  int flags = -1;
-  size_t commentLength = 0;
-  bool directory = false;
-  std::string xml;  // "ok" or "bad" for .xml and .rels entries, else "-"
-  std::string data;
-};
-
-struct ZipListing {
-  std::string testzip;  // "-" when every entry's CRC matches
-  size_t commentLength = 0;
-  std::vector<ZipEntry> entries;
-};
-
-// Reads the archive with an independent reader, and parses its XML parts
-// with an independent XML parser.
-inline ZipListing inspectZip(const TempDir& dir, const std::string& bytes) {
-  static const char* kScript = R"PY(
-import os, struct, sys, zipfile, xml.dom.minidom
-path, out = sys.argv[1], sys.argv[2]
-raw = open(path, "rb").read()
-z = zipfile.ZipFile(path)
-print("testzip", z.testzip() or "-", sep="\t")
-print("comment", len(z.comment), sep="\t")
-for i, info in enumerate(z.infolist()):
-    data = z.read(info)
-    open(os.path.join(out, str(i)), "wb").write(data)
-    time, date = struct.unpack_from("<HH", raw, info.header_offset + 10)
-    ok = "-"
-    if info.filename.endswith((".xml", ".rels")):
-        try:
-            xml.dom.minidom.parseString(data)
-            ok = "ok"
-        except Exception:
-            ok = "bad"
-    print("entry", info.filename, info.compress_type, "%d-%d-%d-%d-%d-%d" % info.date_time,
-          int(time == 0 and date == 0), info.flag_bits, len(info.comment), int(info.is_dir()), ok, sep="\t")
-)PY";
-  const auto archive = dir.write("inspect.zip", bytes);
-  const auto script = dir.write("inspect.py", kScript);
-  const auto out = dir.path() / "entries";
-  std::filesystem::create_directories(out);
-  std::istringstream lines(output("python3 " + script.string() + " " + archive.string() + " " + out.string()));
-
-  ZipListing listing;
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::vector<std::string> f;
-    std::istringstream fields(line);
-    for (std::string x; std::getline(fields, x, '\t');) f.push_back(x);
-    if (f.size() == 2 && f[0] == "testzip") listing.testzip = f[1];
-    if (f.size() == 2 && f[0] == "comment") listing.commentLength = std::stoul(f[1]);
-    if (f.size() == 9 && f[0] == "entry") {
-      ZipEntry e{f[1], std::stoi(f[2]), f[3], f[4] == "1", std::stoi(f[5]), std::stoul(f[6]), f[7] == "1", f[8], {}};
-      std::ifstream in(out / std::to_string(listing.entries.size()), std::ios::binary);
-      e.data.assign(std::istreambuf_iterator<char>(in), {});
-      listing.entries.push_back(std::move(e));
-    }
-  }
-  return listing;
+  return s;
 }
 
 }  // namespace velorin::fixtures

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "server/utf8_path.h"
+
 namespace velorin {
 namespace {
 
@@ -22,19 +24,21 @@ class UniquePath : public testing::Test {
     fs::create_directories(folder);
   }
   void TearDown() override { fs::remove_all(folder); }
-  std::string in(const std::string& name) { return (folder / name).string(); }
-  void touch(const std::string& name) { std::ofstream(folder / name) << "mine"; }
+  // Names are UTF-8 text, as in the program (never the ANSI code page).
+  std::string in(const std::string& name) { return fromPath(folder / toPath(name)); }
+  void touch(const std::string& name) { std::ofstream(folder / toPath(name)) << "mine"; }
+  std::string dir() const { return fromPath(folder); }
   fs::path folder;
 };
 
 TEST_F(UniquePath, NumbersFromTwoAndOnlyWhenTaken) {
-  EXPECT_EQ(uniquePath(folder, "פאזל", ".docx"), in("פאזל.docx"));
-  EXPECT_EQ(uniquePath(folder, "פאזל", ".docx"), in("פאזל (2).docx"));
-  EXPECT_EQ(uniquePath(folder, "פאזל", ".pdf"), in("פאזל.pdf"));
+  EXPECT_EQ(uniquePath(dir(), "פאזל", ".docx"), in("פאזל.docx"));
+  EXPECT_EQ(uniquePath(dir(), "פאזל", ".docx"), in("פאזל (2).docx"));
+  EXPECT_EQ(uniquePath(dir(), "פאזל", ".pdf"), in("פאזל.pdf"));
   touch("x (2).pdf");
-  EXPECT_EQ(uniquePath(folder, "x", ".pdf"), in("x.pdf"));
-  EXPECT_EQ(uniquePath(folder, "x", ".pdf"), in("x (3).pdf"));
-  std::ifstream kept(folder / "x (2).pdf");
+  EXPECT_EQ(uniquePath(dir(), "x", ".pdf"), in("x.pdf"));
+  EXPECT_EQ(uniquePath(dir(), "x", ".pdf"), in("x (3).pdf"));
+  std::ifstream kept(folder / toPath("x (2).pdf"));
   std::string content;
   kept >> content;
   EXPECT_EQ(content, "mine");
@@ -43,15 +47,15 @@ TEST_F(UniquePath, NumbersFromTwoAndOnlyWhenTaken) {
 TEST_F(UniquePath, GivesUpAfter999RatherThanOverwrite) {
   touch("t.docx");
   for (int i = 2; i <= 998; ++i) touch("t (" + std::to_string(i) + ").docx");
-  EXPECT_EQ(uniquePath(folder, "t", ".docx"), in("t (999).docx"));
-  EXPECT_EQ(uniquePath(folder, "t", ".docx"), "");
-  EXPECT_EQ(uniquePath((folder / "missing").string(), "t", ".docx"), "");
+  EXPECT_EQ(uniquePath(dir(), "t", ".docx"), in("t (999).docx"));
+  EXPECT_EQ(uniquePath(dir(), "t", ".docx"), "");
+  EXPECT_EQ(uniquePath(fromPath(folder / "missing"), "t", ".docx"), "");
 }
 
 TEST_F(UniquePath, ConcurrentSavesNeverShareAName) {
   std::vector<std::string> paths(16);
   std::vector<std::thread> savers;
-  for (auto& path : paths) savers.emplace_back([&] { path = uniquePath(folder, "אותו", ".pdf"); });
+  for (auto& path : paths) savers.emplace_back([&] { path = uniquePath(dir(), "אותו", ".pdf"); });
   for (auto& saver : savers) saver.join();
   EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size());
 }

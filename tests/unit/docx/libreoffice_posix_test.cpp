@@ -8,7 +8,7 @@
 #include <string>
 
 #include "docx/build_docx.h"
-#include "fixtures.h"
+#include "fixtures_posix.h"
 #include "record/credit.h"
 
 namespace velorin {

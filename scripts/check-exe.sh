@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Checks the Windows executable as Windows will see it: the GUI subsystem
+# (no console window when started from Explorer), the icon group and the
+# version record, and an import table that names only DLLs that every
+# Windows 10/11 has (no libstdc++-6.dll, libwinpthread-1.dll or zlib1.dll
+# beside it). Reads the file with the MinGW-w64 binutils; runs nothing.
+set -euo pipefail
+exe=${1:?usage: check-exe.sh velorin.exe}
+triple=x86_64-w64-mingw32
+
+headers=$("$triple-objdump" -p "$exe")
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+grep -Eq '^Subsystem[[:space:]]+00000002' <<<"$headers" || fail "not the GUI subsystem"
+grep -Eq '^Magic[[:space:]]+020b' <<<"$headers" || fail "not a 64-bit (PE32+) executable"
+
+# The DLLs that every Windows has; anything else would have to ship beside the .exe.
+system_dlls=' advapi32.dll bcrypt.dll kernel32.dll msvcrt.dll ole32.dll shell32.dll user32.dll ws2_32.dll '
+imports=$(awk '/DLL Name:/ { print tolower($3) }' <<<"$headers" | sort -u)
+[ -n "$imports" ] || fail "no import table read"
+for dll in $imports; do
+  [[ "$system_dlls" == *" $dll "* ]] || fail "imports $dll, which Windows does not have"
+done
+
+resources=$("$triple-windres" -i "$exe" -O rc 2>/dev/null) || fail "no resources read"
+grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "no icon group"
+grep -Eq '^ *FILEVERSION 1, *0, *0, *0$' <<<"$resources" || fail "no version record 1.0.0.0"
+grep -q '"OriginalFilename", "velorin.exe"' <<<"$resources" || fail "version record without its file name"
+
+echo "imports: $(echo $imports)"
+echo "size: $(stat -c %s "$exe") bytes"
+[ $failed -eq 0 ] || exit 1
+echo "velorin.exe: GUI subsystem, icon and version record, system DLLs only"
