@@ -4,9 +4,9 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { Sandbox, api, request, sleep, stop } from './lib/program.mjs';
+import { Sandbox, WINDOWS, api, request, sleep, stop } from './lib/program.mjs';
 import { grid, puzzle } from './lib/puzzles.mjs';
-import { pdfArguments, pdfLines, pdfPages, useRealBrowser, writing } from './lib/browsers.mjs';
+import { pdfArguments, pdfLines, pdfPages, useRealBrowser } from './lib/browsers.mjs';
 
 const INVALID = 'התפזורת לא תקינה\n';
 const SAVE_ERROR = 'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?\n';
@@ -29,7 +29,7 @@ async function printedTitle(program) {
   return /"title":("(?:[^"\\]|\\.)*")/.exec(page)?.[1];
 }
 
-describe('saving with the real browser', () => {
+describe('saving with the real browser', { skip: WINDOWS && 'no Edge runs under Wine (docs/windows.md)' }, () => {
   const sandbox = new Sandbox();
   let program;
   before(async () => { program = await sandbox.start(useRealBrowser(sandbox)); });
@@ -75,38 +75,38 @@ describe('saving with the real browser', () => {
 });
 
 describe('PDF export with fake browsers', () => {
-  const sandbox = new Sandbox();
-  let program;
-  before(async () => { program = await sandbox.start(); });
+  let sandbox, program;
+  before(async () => {
+    sandbox = new Sandbox();
+    program = await sandbox.start();
+  });
   after(() => stop(program));
 
-  // [case, browser (null: none; text: shell of the fake), status, size of the saved file or null]
+  // [case, browser (null: none; else what the fake does), status, size of the saved file or null]
   const cases = [
     ['no browser', null, 400, null],
     ['a browser that cannot start', 'not a program', 400, null],
-    ['a file of 1000 bytes', writing(1000), 200, 1000],
-    ['1000 bytes and a failure status', writing(1000, 'exit 3'), 200, 1000],
-    ['a file of 999 bytes', writing(999), 400, null],
-    ['no file', '', 400, null],
+    ['a file of 1000 bytes', { write: 1000 }, 200, 1000],
+    ['1000 bytes and a failure status', { write: 1000, exit: 3 }, 200, 1000],
+    ['a file of 999 bytes', { write: 999 }, 400, null],
+    ['no file', {}, 400, null],
   ];
 
   for (const [i, [name, browser, status, size]] of cases.entries()) {
     test(name, async () => {
       const title = `ייצוא ${i}`;
       const target = path.join(sandbox.puzzlesFolder, `${title}.pdf`);
-      const fake = path.join(sandbox.dir('bin'), 'chromium');
-      rmSync(fake, { force: true });
-      if (browser === 'not a program') writeFileSync(fake, '\x7fELF garbage', { mode: 0o755 });
-      else if (browser !== null) sandbox.fake('chromium', browser);
+      sandbox.remove('browser');
+      if (browser !== null) sandbox.fake('browser', browser);
       sandbox.forgetCalls();
 
       const reply = await save(program, 'pdf', puzzle({ title }));
       assert.equal(reply.status, status, reply.text);
-      assert.equal(reply.text, status === 200 ? json({ name: `${title}.pdf`, path: target }) + '\n' : PDF_ERROR);
+      assert.equal(reply.text, status === 200 ? json({ name: `${title}.pdf`, path: sandbox.shown(target) }) + '\n' : PDF_ERROR);
       assert.equal(await printedTitle(program), json(title), 'the print page shows the new puzzle');
       assert.deepEqual(filesOf(sandbox, title), size === null ? [] : [`${title}.pdf`], 'nothing under the real name nor .part');
       if (size !== null) assert.equal(statSync(target).size, size);
-      assert.deepEqual(sandbox.calls('chromium'), typeof browser === 'string' && browser !== 'not a program'
+      assert.deepEqual(sandbox.calls('browser'), browser !== null && browser !== 'not a program'
         ? [pdfArguments(sandbox, target, program.token)] : []);
     });
   }
@@ -114,14 +114,13 @@ describe('PDF export with fake browsers', () => {
   test('a browser that hangs is killed after 60 s; the service goes on meanwhile', async () => {
     const title = 'תלויה';
     const target = path.join(sandbox.puzzlesFolder, `${title}.pdf`);
-    const pidFile = path.join(sandbox.root, 'sleep.pid');
-    sandbox.fake('chromium', writing(500, `/bin/sleep 100 & echo $! > "${pidFile}"\nwait`));
+    sandbox.fake('browser', { write: 500, hang: true });
     sandbox.forgetCalls();
 
     const started = Date.now();
     let done = false;
     const exporting = save(program, 'pdf', puzzle({ title })).finally(() => { done = true; });
-    await sandbox.callsOnce('chromium', 1);
+    await sandbox.callsOnce('browser', 1);
     const others = [
       await api(program, '/api/ping'),
       await request({ path: '/print?k=' + program.token }),
@@ -138,22 +137,20 @@ describe('PDF export with fake browsers', () => {
     assert.equal(reply.text, PDF_ERROR);
     assert.deepEqual(filesOf(sandbox, title), [`${title}.pdf.part`], 'the partial file stays under its .part name');
     assert.equal(statSync(target + '.part').size, 500);
-    const pid = readFileSync(pidFile, 'utf8').trim();
-    let state;
-    for (let i = 0; i < 100; i++) {
-      state = existsSync(`/proc/${pid}/stat`) ? readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1][0] : 'gone';
-      if (state === 'gone' || state === 'Z') break;
-      await sleep(20);
+    let alive = true;
+    for (let i = 0; i < 100 && alive; i++) {
+      alive = await sandbox.helperAlive();
+      if (alive) await sleep(20);
     }
-    assert.ok(state === 'gone' || state === 'Z', `the browser's helper was killed (state ${state})`);
+    assert.equal(alive, false, 'the browser\'s helper was killed');
   });
 });
 
 describe('output names', () => {
-  const sandbox = new Sandbox();
-  let program;
+  let sandbox, program;
   before(async () => {
-    sandbox.fake('chromium', writing(1000));
+    sandbox = new Sandbox();
+    sandbox.fake('browser', { write: 1000 });
     program = await sandbox.start();
   });
   after(() => stop(program));
@@ -202,7 +199,7 @@ describe('output names', () => {
       assert.equal(full.status, 400);
       assert.equal(full.text, error);
       assert.equal(filesOf(sandbox, title).length, 999);
-      assert.deepEqual(sandbox.calls('chromium'), [], 'no browser without a name');
+      assert.deepEqual(sandbox.calls('browser'), [], 'no browser without a name');
     });
   }
 });
@@ -211,37 +208,45 @@ describe('saves refused before writing', () => {
   for (const kind of ['docx', 'pdf']) {
     test(`${kind}: an invalid puzzle creates no folder`, async () => {
       const sandbox = new Sandbox();
+      const documents = path.join(sandbox.dir('home'), 'Documents');
+      const contents = () => (existsSync(documents) ? readdirSync(documents) : null);
+      const before = contents();
       const program = await sandbox.start();
       try {
         const reply = await save(program, kind, puzzle({ grid: grid(4) }));
         assert.equal(reply.status, 400);
         assert.equal(reply.text, INVALID);
-        assert.equal(existsSync(path.join(sandbox.dir('home'), 'Documents')), false);
+        assert.deepEqual(contents(), before, 'Documents as it was');
         assert.equal(await printedTitle(program), undefined, 'nothing stored');
       } finally { await stop(program); }
     });
 
     test(`${kind}: a puzzles folder that cannot be created`, async () => {
       const sandbox = new Sandbox();
-      writeFileSync(path.join(sandbox.dir('home'), 'Documents'), 'a file, not a folder');
+      const documents = path.join(sandbox.dir('home'), 'Documents');
+      rmSync(documents, { recursive: true, force: true });
+      writeFileSync(documents, 'a file, not a folder');
       const program = await sandbox.start();
       try {
         const reply = await save(program, kind, puzzle({ title: 'בלי תיקייה' }));
         assert.equal(reply.status, 400);
-        assert.equal(reply.text, FOLDER_ERROR + sandbox.puzzlesFolder + '\n');
+        assert.equal(reply.text, FOLDER_ERROR + sandbox.shown(sandbox.puzzlesFolder) + '\n');
         assert.equal(await printedTitle(program), json('בלי תיקייה'));
-        assert.deepEqual(sandbox.calls('chromium').filter((args) => args.includes('--headless=new')), [], 'no export started');
+        assert.deepEqual(sandbox.calls('browser').filter((args) => args.includes('--headless=new')), [], 'no export started');
       } finally { await stop(program); }
     });
   }
 });
 
 describe('/api/open', () => {
-  const sandbox = new Sandbox();
-  const home = sandbox.dir('home');
-  const root = sandbox.puzzlesFolder;
-  let program;
-  before(async () => { program = await sandbox.start(); });
+  // The sandbox's home and puzzles folder as the program names them.
+  let sandbox, program, home, root;
+  before(async () => {
+    sandbox = new Sandbox();
+    home = sandbox.shown(sandbox.dir('home'));
+    root = sandbox.shown(sandbox.puzzlesFolder);
+    program = await sandbox.start();
+  });
   after(() => stop(program));
 
   // An object whose closing brace is byte number `end` of the body, then more bytes.
@@ -250,7 +255,7 @@ describe('/api/open', () => {
     return text.slice(0, -1) + ' '.repeat(end - Buffer.byteLength(text)) + '} and more';
   };
 
-  const forbidden = [
+  const forbidden = () => [
     ['a file two levels down', `${root}/sub/file.pdf`],
     ['the Documents folder', `${home}/Documents`],
     ['the parent through ..', `${root}/..`],
@@ -260,11 +265,20 @@ describe('/api/open', () => {
     ['other letter case, a file', `${home}/DOCUMENTS/תפזורות/a.pdf`],
     ['a relative name', 'file.pdf'],
     ['the folder\'s name alone', 'תפזורות'],
-    ['a backslash is no separator here', `${root}\\file.pdf`],
     ['the file system root', '/'],
+    ...(sandbox.windows ? [
+      ['two levels down with backslashes', `${root}\\sub\\file.pdf`],
+      ['the drive letter in other case', `c${root.slice(1)}`],
+      ['another drive', `D${root.slice(1)}`],
+      ['a network share', `\\\\server\\share${root.slice(2)}`],
+      ['the drive\'s current folder', `C:${root.slice(3)}`],
+    ] : [
+      ['a backslash is no separator here', `${root}\\file.pdf`],
+    ]),
   ];
 
-  const allowed = [
+  // [case, body, the target opened]; targets with the platform's separators.
+  const allowed = () => [
     ['an empty object', '{}', root],
     ['an empty path', json({ path: '' }), root],
     ['a path that is not a text', json({ path: 5 }), root],
@@ -278,44 +292,53 @@ describe('/api/open', () => {
     ['a subfolder', json({ path: `${root}/sub` }), `${root}/sub`],
     ['back in through ..', json({ path: `${root}/../תפזורות/a.pdf` }), `${root}/a.pdf`],
     ['down and up again', json({ path: `${root}/sub/../a.pdf` }), `${root}/a.pdf`],
-    ['.. above the file system root', json({ path: `/../..${root}` }), root],
-  ];
+    ...(sandbox.windows ? [
+      ['.. above the drive\'s root', json({ path: `C:\\..\\..${root.slice(2)}` }), root],
+      ['a backslash separates too', json({ path: `${root}\\a.pdf` }), `${root}\\a.pdf`],
+      ['separators of both kinds', json({ path: `${root}\\sub/..\\a.pdf\\` }), `${root}\\a.pdf`],
+    ] : [
+      ['.. above the file system root', json({ path: `/../..${root}` }), root],
+    ]),
+  ].map(([name, body, target]) => [name, body, sandbox.native(target)]);
 
   test('targets outside the folder and its children are forbidden; nothing is created or opened', async () => {
-    for (const [name, target] of forbidden) {
+    for (const [name, target] of forbidden()) {
       const reply = await api(program, '/api/open', json({ path: target }));
       assert.equal(reply.status, 400, name);
       assert.equal(reply.text, FORBIDDEN, name);
     }
-    assert.equal(existsSync(root), false, 'the folder is not created');
+    assert.equal(existsSync(sandbox.puzzlesFolder), false, 'the folder is not created');
     await api(program, '/api/open', '{}');
-    assert.deepEqual(await sandbox.callsOnce('xdg-open', 1), [[root]]);
+    assert.deepEqual(await sandbox.callsOnce('opener', 1), [sandbox.openerArguments(root)]);
   });
 
   test('the folder, a saved file and children open exactly the allowed target', async () => {
-    rmSync(path.join(home, 'Documents'), { recursive: true, force: true });
+    const documents = path.join(sandbox.dir('home'), 'Documents');
+    rmSync(documents, { recursive: true, force: true });
     const saved = await save(program, 'docx', puzzle({ title: 'לפתיחה' }));
-    const rows = [...allowed, ['a saved file', json({ path: JSON.parse(saved.text).path }), `${root}/לפתיחה.docx`]];
-    rmSync(path.join(home, 'Documents'), { recursive: true, force: true });
+    const rows = [...allowed(), ['a saved file', json({ path: JSON.parse(saved.text).path }), sandbox.native(`${root}/לפתיחה.docx`)]];
+    rmSync(documents, { recursive: true, force: true });
     for (const [name, body, target] of rows) {
       sandbox.forgetCalls();
       const reply = await api(program, '/api/open', body);
       assert.equal(reply.status, 200, name);
       assert.equal(reply.text, 'true\n', name);
-      assert.ok(existsSync(root), `${name}: the folder exists`);
-      assert.deepEqual(await sandbox.callsOnce('xdg-open', 1), [[target]], name);
+      assert.ok(existsSync(sandbox.puzzlesFolder), `${name}: the folder exists`);
+      assert.deepEqual(await sandbox.callsOnce('opener', 1), [sandbox.openerArguments(target)], name);
     }
   });
 });
 
-describe('programs started by the service', () => {
-  const sandbox = new Sandbox();
-  let program;
+// On Windows the program starts its children without inheriting any handle
+// (CreateProcess), which Wine cannot show from outside.
+describe('programs started by the service', { skip: WINDOWS && 'file descriptors are POSIX' }, () => {
+  let sandbox, program;
   // Each fake writes down what its open descriptors point at.
   const listing = (name) => `for f in /proc/$$/fd/*; do /usr/bin/readlink "$f"; done > "${sandbox.root}/${name}.fds"`;
   before(async () => {
+    sandbox = new Sandbox();
     sandbox.fake('xdg-open', listing('xdg-open'));
-    sandbox.fake('chromium', `${listing('chromium')}\n${writing(1000)}`);
+    sandbox.fake('chromium', `${listing('chromium')}\n${sandbox.layout.shell({ write: 1000 })}`);
     program = await sandbox.start();
   });
   after(() => stop(program));

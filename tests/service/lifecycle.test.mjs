@@ -1,24 +1,24 @@
 // The program's life: the app window, a second start, the idle watchdog.
 import assert from 'node:assert/strict';
-import { existsSync, rmSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { Sandbox, api, request, sleep, stop } from './lib/program.mjs';
 
-const asRoot = process.getuid?.() === 0;
-const sandboxArg = asRoot ? ['--no-sandbox'] : [];
+// The app window's arguments, exactly; the profile as the program names it.
+const windowArguments = (sandbox) => [...sandbox.browserExtra,
+  '--app=http://127.0.0.1:47820/',
+  `--user-data-dir=${sandbox.shown(path.join(sandbox.dir('cache'), 'Velorin', 'window'))}`,
+  '--no-first-run', '--no-default-browser-check', '--disable-features=Translate',
+  '--window-size=1280,860'];
 
 describe('start', () => {
   test('opens the studio in an app window of the browser on PATH', async () => {
     const sandbox = new Sandbox();
     const program = await sandbox.start();
     try {
-      assert.deepEqual(await sandbox.callsOnce('chromium'), [[...sandboxArg,
-        '--app=http://127.0.0.1:47820/',
-        `--user-data-dir=${path.join(sandbox.dir('cache'), 'Velorin', 'window')}`,
-        '--no-first-run', '--no-default-browser-check', '--disable-features=Translate',
-        '--window-size=1280,860']]);
-      assert.deepEqual(sandbox.calls('xdg-open'), []);
+      assert.deepEqual(await sandbox.callsOnce('browser'), [windowArguments(sandbox)]);
+      assert.deepEqual(sandbox.calls('opener'), []);
     } finally {
       await stop(program);
     }
@@ -26,12 +26,28 @@ describe('start', () => {
 
   test('without a browser, the default handler opens the address', async () => {
     const sandbox = new Sandbox();
-    rmSync(path.join(sandbox.dir('bin'), 'chromium'));
+    sandbox.remove('browser');
     const program = await sandbox.start();
     try {
-      assert.deepEqual(await sandbox.callsOnce('xdg-open'), [['http://127.0.0.1:47820/']]);
+      assert.deepEqual(await sandbox.callsOnce('opener'), [sandbox.openerArguments('http://127.0.0.1:47820/')]);
     } finally {
       await stop(program);
+    }
+  });
+
+  test('the browser is the first found of its places, in order', async () => {
+    const sandbox = new Sandbox();
+    for (const place of sandbox.browsers) sandbox.fake(place);
+    for (const [i, place] of sandbox.browsers.entries()) {
+      sandbox.forgetCalls();
+      const program = await sandbox.start();
+      try {
+        assert.deepEqual(await sandbox.callsOnce(place), [windowArguments(sandbox)], place);
+        for (const later of sandbox.browsers.slice(i + 1)) assert.deepEqual(sandbox.calls(later), [], later);
+      } finally {
+        await stop(program);
+      }
+      sandbox.remove(place);
     }
   });
 
@@ -44,7 +60,7 @@ describe('start', () => {
       const ended = await second.run();
       assert.deepEqual(ended, { code: 0, signal: null });
       assert.ok(Date.now() - began < 3000, 'the second start ends at once');
-      assert.deepEqual((await second.callsOnce('chromium')).map((args) => args.find((a) => a.startsWith('--app='))),
+      assert.deepEqual((await second.callsOnce('browser')).map((args) => args.find((a) => a.startsWith('--app='))),
         ['--app=http://127.0.0.1:47820/']);
       assert.equal(existsSync(path.join(second.dir('config'), 'Velorin')), false);
       // The first one still serves, with its own token.

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { Sandbox, api, stop } from './lib/program.mjs';
+import { Sandbox, WINDOWS, api, stop } from './lib/program.mjs';
 
 function writeSettings(sandbox, text) {
   mkdirSync(path.dirname(sandbox.settingsFile), { recursive: true });
@@ -23,7 +23,7 @@ async function stateOf(sandbox) {
 }
 
 describe('loading settings', () => {
-  const folder = (sandbox) => JSON.stringify(sandbox.puzzlesFolder);
+  const folder = (sandbox) => JSON.stringify(sandbox.shown(sandbox.puzzlesFolder));
   const cases = [
     ['no file', null, '{"accepted":false,"draft":null,"folder":F}\n'],
     ['not JSON', 'accepted: yes', '{"accepted":false,"draft":null,"folder":F}\n'],
@@ -46,7 +46,7 @@ describe('loading settings', () => {
     });
   }
 
-  test('the puzzles folder follows user-dirs.dirs', async () => {
+  test('the puzzles folder follows user-dirs.dirs', { skip: WINDOWS && 'the known folder: docs/windows.md' }, async () => {
     const sandbox = new Sandbox();
     writeFileSync(path.join(sandbox.dir('config'), 'user-dirs.dirs'),
       '# comment\nXDG_DOCUMENTS_DIR="$HOME/מסמכים"\n');

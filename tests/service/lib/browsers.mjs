@@ -1,5 +1,5 @@
-// Browsers for the PDF export: the real Chromium of the system, and fake
-// ones (shell run by the sandbox's recording `chromium`) for its failures.
+// Browsers for the PDF export: the real Chromium of the system, the
+// arguments that any browser gets, and what the PDFs hold.
 import { execFileSync } from 'node:child_process';
 import { rmSync, symlinkSync } from 'node:fs';
 import path from 'node:path';
@@ -16,26 +16,18 @@ export function useRealBrowser(sandbox) {
   return { PATH: `${sandbox.dir('bin')}:/usr/bin:/bin` };
 }
 
-// Shell for a fake browser: sets $out to the path given in --print-to-pdf.
-const OUT = 'for a in "$@"; do case "$a" in --print-to-pdf=*) out="${a#--print-to-pdf=}";; esac; done';
-
-// A fake browser that writes `bytes` bytes to the PDF path, then runs `then`.
-export function writing(bytes, then = '') {
-  return `${OUT}\n/usr/bin/head -c ${bytes} /dev/zero > "$out"\n${then}`;
-}
-
-// The arguments the program must give the browser, in order.
+// The arguments the program must give the browser for a PDF, in order;
+// the paths as the program names them.
 export function pdfArguments(sandbox, target, token) {
-  const root = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   return [
-    ...root,
+    ...sandbox.browserExtra,
     '--headless=new',
     '--disable-gpu',
     '--no-first-run',
     '--no-pdf-header-footer',
-    `--user-data-dir=${path.join(sandbox.dir('cache'), 'Velorin', 'pdf')}`,
+    `--user-data-dir=${sandbox.shown(path.join(sandbox.dir('cache'), 'Velorin', 'pdf'))}`,
     '--virtual-time-budget=4000',
-    `--print-to-pdf=${target}.part`,
+    `--print-to-pdf=${sandbox.shown(target)}.part`,
     `http://127.0.0.1:47820/print?k=${token}`,
   ];
 }

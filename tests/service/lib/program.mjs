@@ -1,7 +1,12 @@
 // Runs the real velorin executable in a throw-away environment and talks raw
-// HTTP to it. HOME, the XDG folders and TMPDIR point into one temporary
-// folder; PATH holds only fake `chromium` and `xdg-open` scripts that write
-// their arguments down, so the program opens no real window.
+// HTTP to it. The programs it starts are fakes that write their arguments
+// down, so it opens no real window: the "browser" (Chromium and its kin on
+// PATH, msedge.exe on Windows) and the "opener" (xdg-open, rundll32.exe).
+//
+// On Linux HOME, the XDG folders and TMPDIR point into one temporary folder
+// and PATH holds only the fake scripts. A VELORIN_BIN ending in .exe is the
+// Windows build, run under Wine (lib/wine.mjs): there the folders are those
+// of the Wine prefix that the whole run shares, emptied for each sandbox.
 import { spawn } from 'node:child_process';
 import {
   chmodSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync,
@@ -9,10 +14,14 @@ import {
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { WindowsLayout } from './wine.mjs';
 
 export const PORT = 47820;
 export const HOST = `127.0.0.1:${PORT}`;
 const BIN = process.env.VELORIN_BIN ?? path.resolve('build/velorin');
+
+// Whether the executable under test is the Windows build.
+export const WINDOWS = BIN.endsWith('.exe');
 
 // A shell script that appends its arguments to `log`, each ended by a NUL
 // and the call by \x01. It needs nothing from PATH (printf is built in).
@@ -24,46 +33,66 @@ ${extra}
 `;
 }
 
-export class Sandbox {
+// Shell for a fake browser: sets $out to the path given in --print-to-pdf.
+const OUT = 'for a in "$@"; do case "$a" in --print-to-pdf=*) out="${a#--print-to-pdf=}";; esac; done';
+
+// The Linux side: fake scripts on PATH, the XDG folders.
+class LinuxLayout {
   constructor() {
     this.root = mkdtempSync(path.join(os.tmpdir(), 'velorin-'));
     for (const dir of ['home', 'config', 'cache', 'tmp', 'bin']) mkdirSync(this.dir(dir), { recursive: true });
-    this.fake('chromium');
-    this.fake('xdg-open');
   }
 
   dir(name) { return path.join(this.root, name); }
 
-  // Replaces bin/NAME with a recording script; `extra` is shell run after recording.
-  fake(name, extra = '') {
-    const file = path.join(this.dir('bin'), name);
-    writeFileSync(file, recorder(path.join(this.root, `${name}.log`), extra));
+  // The browsers that the program looks for on PATH, in its order.
+  get browsers() {
+    return ['microsoft-edge', 'microsoft-edge-stable', 'google-chrome', 'google-chrome-stable', 'chromium', 'chromium-browser'];
+  }
+
+  file(name) { return { browser: 'chromium', opener: 'xdg-open' }[name] ?? name; }
+
+  install(name, behaviour) {
+    const file = path.join(this.dir('bin'), this.file(name));
+    rmSync(file, { force: true });
+    if (behaviour === 'not a program') {
+      writeFileSync(file, '\x7fELF garbage', { mode: 0o755 });
+      return;
+    }
+    writeFileSync(file, recorder(this.log(name), typeof behaviour === 'string' ? behaviour : this.shell(behaviour)));
     chmodSync(file, 0o755);
   }
 
-  // Every recorded call of a fake program, as argument arrays.
-  calls(name) {
-    const log = path.join(this.root, `${name}.log`);
-    if (!existsSync(log)) return [];
-    return readFileSync(log, 'utf8').split('\x01').slice(0, -1)
-      .map((call) => call.split('\0').slice(0, -1));
+  // What a behaviour ({ write, exit, hang }) does, as shell.
+  shell({ write, exit, hang } = {}) {
+    const lines = [];
+    if (write !== undefined) lines.push(OUT, `/usr/bin/head -c ${write} /dev/zero > "$out"`);
+    if (hang) lines.push(`/bin/sleep 100 & echo $! > "${this.root}/helper.pid"`, 'wait');
+    if (exit !== undefined) lines.push(`exit ${exit}`);
+    return lines.join('\n');
   }
 
-  // The recorded calls once there are at least `count` (or after 5 s): a
-  // started program writes its record a moment after the start returns.
-  async callsOnce(name, count = 1) {
-    for (let i = 0; i < 200 && this.calls(name).length < count; i++) await sleep(25);
-    return this.calls(name);
+  remove(name) { rmSync(path.join(this.dir('bin'), this.file(name)), { force: true }); }
+
+  log(name) { return path.join(this.root, `${this.file(name)}.log`); }
+
+  // Whether the helper that a hanging fake browser started still runs.
+  helperAlive() {
+    const pid = readFileSync(path.join(this.root, 'helper.pid'), 'utf8').trim();
+    if (!existsSync(`/proc/${pid}/stat`)) return false;
+    return readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1][0] !== 'Z';
   }
 
-  forgetCalls() {
-    for (const name of ['chromium', 'xdg-open']) rmSync(path.join(this.root, `${name}.log`), { force: true });
-  }
+  // Arguments that the program puts before its own in every browser start.
+  get browserExtra() { return process.getuid?.() === 0 ? ['--no-sandbox'] : []; }
 
-  get settingsFile() { return path.join(this.dir('config'), 'Velorin', 'settings.json'); }
-  get puzzlesFolder() { return path.join(this.dir('home'), 'Documents', 'תפזורות'); }
+  openerArguments(target) { return [target]; }
 
-  env(extra = {}) {
+  shown(file) { return file; }
+
+  native(text) { return text; }
+
+  env(extra) {
     return {
       HOME: this.dir('home'),
       XDG_CONFIG_HOME: this.dir('config'),
@@ -73,6 +102,80 @@ export class Sandbox {
       ...extra,
     };
   }
+
+  spawn(bin, env) { return spawn(bin, [], { env, stdio: 'ignore' }); }
+
+  // Whether the process holds the socket listening on the port; true where
+  // /proc cannot tell.
+  holdsPort(pid) { return holdsPort(pid); }
+}
+
+export class Sandbox {
+  // `bin`: the executable, by default VELORIN_BIN (or build/velorin).
+  constructor({ bin = BIN } = {}) {
+    this.bin = bin;
+    this.windows = bin.endsWith('.exe');
+    this.layout = this.windows ? new WindowsLayout() : new LinuxLayout();
+    this.root = this.layout.root;
+    this.fake('browser');
+    this.fake('opener');
+  }
+
+  // The sandbox's folders as this machine sees them: home, config (the
+  // settings' folder), cache (the local data folder), bin (the fakes).
+  dir(name) { return this.layout.dir(name); }
+
+  // Puts a fake in place of a program the service starts: "browser",
+  // "opener", or one of `browsers`. `behaviour` is what it does after
+  // recording: { write: bytes to the --print-to-pdf path, exit: status,
+  // hang: true to start a helper and never end }, or "not a program"; on
+  // Linux also shell text.
+  fake(name, behaviour = {}) { this.layout.install(name, behaviour); }
+
+  remove(name) { this.layout.remove(name); }
+
+  // The places the program looks for its browser, in its order.
+  get browsers() { return this.layout.browsers; }
+
+  // Every recorded call of a fake program, as argument arrays.
+  calls(name) {
+    const log = this.layout.log(name);
+    if (!existsSync(log)) return [];
+    return readFileSync(log, 'utf8').split('\x01').slice(0, -1)
+      .map((call) => call.split('\0').slice(0, -1));
+  }
+
+  // The recorded calls once there are at least `count` (or after 15 s): a
+  // started program writes its record a moment after the start returns,
+  // and under Wine on a busy machine that moment can last seconds.
+  async callsOnce(name, count = 1) {
+    for (let i = 0; i < 600 && this.calls(name).length < count; i++) await sleep(25);
+    return this.calls(name);
+  }
+
+  forgetCalls() {
+    for (const name of ['browser', 'opener', ...this.browsers]) rmSync(this.layout.log(name), { force: true });
+  }
+
+  // Whether the helper that a hanging fake browser started still runs.
+  helperAlive() { return this.layout.helperAlive(); }
+
+  // Arguments that the program puts before its own in every browser start.
+  get browserExtra() { return this.layout.browserExtra; }
+
+  // The opener's arguments for one target.
+  openerArguments(target) { return this.layout.openerArguments(target); }
+
+  // A path of this machine as the program names it (on Windows C:\...).
+  shown(file) { return this.layout.shown(file); }
+
+  // A path text with the platform's separators.
+  native(text) { return this.layout.native(text); }
+
+  get settingsFile() { return path.join(this.dir('config'), 'Velorin', 'settings.json'); }
+  get puzzlesFolder() { return path.join(this.dir('home'), 'Documents', 'תפזורות'); }
+
+  env(extra = {}) { return this.layout.env(extra); }
 
   // Starts the program; resolves once it answers, with its token. While
   // another instance holds the port (a start then hands over and ends at
@@ -90,10 +193,12 @@ export class Sandbox {
   }
 
   async startOnce(extra) {
-    const child = spawn(BIN, [], { env: this.env(extra), stdio: 'ignore' });
+    const began = Date.now();
+    const child = this.layout.spawn(this.bin, this.env(extra));
     const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
     const program = { child, exited, pid: child.pid };
-    for (let i = 0; i < 200; i++) {
+    // Wine's start takes longer than a native one.
+    while (Date.now() - began < 15000) {
       const ended = await Promise.race([exited, sleep(25).then(() => null)]);
       if (ended) {
         const error = new Error(`velorin ended early: ${JSON.stringify(ended)}`);
@@ -108,16 +213,17 @@ export class Sandbox {
       // The answer may have come from another instance that this one is
       // handing over to: only a start whose own process holds the listening
       // socket counts.
-      if (!holdsPort(child.pid)) {
+      if (!this.layout.holdsPort(child.pid)) {
         await Promise.race([exited, sleep(150)]);
         continue;
       }
+      program.firstAnswer = Date.now() - began;
       const reply = await request({ path: '/' });
       program.page = reply.text;
       program.token = /const TOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
       // The window opener starts the browser 150 ms after start; wait for it
       // so a test that swaps the fake browser afterwards gets only its own calls.
-      for (let wait = 0; wait < 40 && !this.calls('chromium').length && !this.calls('xdg-open').length; wait++) {
+      for (let wait = 0; wait < 300 && !this.calls('browser').length && !this.calls('opener').length; wait++) {
         await sleep(50);
       }
       return program;
@@ -128,7 +234,7 @@ export class Sandbox {
 
   // Runs the program to its end without waiting for it to answer.
   run(extra = {}) {
-    const child = spawn(BIN, [], { env: this.env(extra), stdio: 'ignore' });
+    const child = this.layout.spawn(this.bin, this.env(extra));
     return new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
   }
 }
