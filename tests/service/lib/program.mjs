@@ -117,6 +117,7 @@ export class Sandbox {
     this.windows = bin.endsWith('.exe');
     this.layout = this.windows ? new WindowsLayout() : new LinuxLayout();
     this.root = this.layout.root;
+    this.forgotten = new Map();  // log → the number of its calls forgotten
     this.fake('browser');
     this.fake('opener');
   }
@@ -137,8 +138,13 @@ export class Sandbox {
   // The places the program looks for its browser, in its order.
   get browsers() { return this.layout.browsers; }
 
-  // Every recorded call of a fake program, as argument arrays.
+  // Every recorded call of a fake program since the calls were last
+  // forgotten, as argument arrays.
   calls(name) {
+    return this.allCalls(name).slice(this.forgotten.get(this.layout.log(name)) ?? 0);
+  }
+
+  allCalls(name) {
     const log = this.layout.log(name);
     if (!existsSync(log)) return [];
     return readFileSync(log, 'utf8').split('\x01').slice(0, -1)
@@ -153,8 +159,14 @@ export class Sandbox {
     return this.calls(name);
   }
 
+  // Forgetting marks how many calls to pass over: a log is never removed
+  // while a fake that has just recorded may still hold it open (under Wine
+  // a record was now and then lost after a log had been removed and made
+  // anew).
   forgetCalls() {
-    for (const name of ['browser', 'opener', ...this.browsers]) rmSync(this.layout.log(name), { force: true });
+    for (const name of ['browser', 'opener', ...this.browsers]) {
+      this.forgotten.set(this.layout.log(name), this.allCalls(name).length);
+    }
   }
 
   // Whether the helper that a hanging fake browser started still runs.
