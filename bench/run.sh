@@ -78,6 +78,14 @@ service() {
 }
 step "service" eval 'service | tee -a "$results/service.txt"'
 
+# ---- the app window left minimised (headed, on Xvfb) ---------------------------------------
+# Its figures are not in the table. Even its shortest run takes near three minutes (35 s shown,
+# then the program's own 45 s to end after the window closes), so the quick run leaves it out;
+# the desktop tests in tests/e2e run the same helpers.
+if [ $quick -eq 0 ]; then
+  step "minimised window" env MINUTES=3 GRACE=10 node bench/background-window.mjs
+fi
+
 # ---- the table -----------------------------------------------------------------------------
 echo >&2
 node bench/report.mjs "$results" $([ $quick -eq 1 ] && echo --quick)
