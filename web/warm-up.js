@@ -5,14 +5,24 @@
 // scope. It declares only functions and does nothing at load time; the controller calls warmUp()
 // once the page is idle after start-up.
 //
-// In a fresh window the first build paid for two things that have nothing to do with the puzzle:
-// loading the Hebrew collation that sorts the word list (hebrewOrder, engine.js), and finding and
-// loading the sheet's fonts, in both weights, the first time a sheet was laid out. Both take tens
-// of milliseconds. warmUp does them ahead: it makes the collator, and lays out a tiny puzzle sheet
-// with its list, the same without the list, and its solution sheet, out of sight, then removes them.
-// Nothing shows, and no draw of Math.random is made.
+// In a fresh window the first build paid for things that have nothing to do with its puzzle:
+// loading the Hebrew collation that sorts the word list (hebrewOrder, engine.js), finding and
+// loading the sheet's fonts, in both weights, the first time a sheet was laid out, and running the
+// engine's code for the first time, before the script engine had compiled it. warmUp does them
+// ahead: it makes the collator, builds one sample puzzle, and lays out a tiny puzzle sheet with its
+// list, the same without the list, and its solution sheet, out of sight, then removes them. Nothing
+// shows, and no draw is taken from the page's Math.random: the sample build draws from a stand-in.
 function warmUp() {
   hebrewOrder();
+  const random = Math.random;
+  let seed = 1;
+  Math.random = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
+  try {
+    makePuzzle(parseWords("שולחן\nמחברת\nעיפרון\nסוכה\nלולב\nאתרוג\nשופר\nתשרי\nמחק\nספר", true),
+      { level: "hard", finals: true, size: 0, title: "", showList: true, solution: true });
+  } finally {
+    Math.random = random;
+  }
   const sample = {
     title: "תפזורת",
     level: "easy",
