@@ -4,9 +4,10 @@
 // build, which a busy machine does not inflate. Randomness: Math.random, unseeded, as in the page;
 // only the word lists are fixed (seeded).
 //
-//   node bench/engine-bench.mjs [--runs=N] [--node-only | --browser-only]
+//   node bench/engine-bench.mjs [--runs=N] [--quick] [--node-only | --browser-only] [--json=FILE]
 //
 // --runs scales every case (default 1: 300 builds per 10-word list, 100 and 40 for the 40-word ones).
+// --quick: two builds per case after one warm-up build. --json writes the figures there.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -17,21 +18,24 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const WORDS_SRC = fs.readFileSync(path.join(root, "web/words.js"), "utf8");
 const ENGINE_SRC = fs.readFileSync(path.join(root, "web/engine.js"), "utf8");
 const args = process.argv.slice(2);
-const runs = Number((args.find((a) => a.startsWith("--runs=")) || "--runs=1").slice(7)) || 1;
+const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split("=")[1] ?? fallback;
+const quick = args.includes("--quick");
+const runs = Number(option("runs", 1)) || 1;
 
 const CASES = [
-  { name: "10 words × 5 letters, easy, automatic", count: 10, len: 5, level: "easy", size: 0, builds: 300 },
-  { name: "10 words × 5 letters, medium, automatic", count: 10, len: 5, level: "medium", size: 0, builds: 300 },
-  { name: "10 words × 5 letters, hard, automatic", count: 10, len: 5, level: "hard", size: 0, builds: 300 },
-  { name: "40 words × 8 letters, hard, automatic", count: 40, len: 8, level: "hard", size: 0, builds: 100 },
-  { name: "40 words × 8 letters, hard, fixed 12×12", count: 40, len: 8, level: "hard", size: 12, builds: 40 },
+  { key: "easy10", name: "10 words × 5 letters, easy, automatic", count: 10, len: 5, level: "easy", size: 0, builds: 300 },
+  { key: "medium10", name: "10 words × 5 letters, medium, automatic", count: 10, len: 5, level: "medium", size: 0, builds: 300 },
+  { key: "hard10", name: "10 words × 5 letters, hard, automatic", count: 10, len: 5, level: "hard", size: 0, builds: 300 },
+  { key: "auto40", name: "40 words × 8 letters, hard, automatic", count: 40, len: 8, level: "hard", size: 0, builds: 100 },
+  { key: "fixed12", name: "40 words × 8 letters, hard, fixed 12×12", count: 40, len: 8, level: "hard", size: 12, builds: 40 },
   // Extra: the last word lies inside the first, so all 40 fillings fail and the fallback is used;
   // every filling tests all 39 other words first (the most work the uniqueness test can do).
-  { name: "the same, last word → 3 letters inside another", count: 40, len: 8, level: "hard", size: 0, builds: 100, inside: true },
-].map((c) => ({ ...c, builds: Math.max(5, Math.round(c.builds * runs)) }));
+  { key: "inside40", name: "the same, last word → 3 letters inside another", count: 40, len: 8, level: "hard", size: 0, builds: 100, inside: true },
+].map((c) => ({ ...c, builds: quick ? 2 : Math.max(5, Math.round(c.builds * runs)) }));
+const WARM_UP = quick ? 1 : 10;
 
 // Runs in Node and, serialised, in the browser page: it must not close over anything.
-function runBench({ wordsSrc, engineSrc, cases }) {
+function runBench({ wordsSrc, engineSrc, cases, warmUp }) {
   const E = new Function(`"use strict"; let puzzle = null; function draw() {}
 ${wordsSrc}
 ${engineSrc}
@@ -60,7 +64,7 @@ return { parseWords, makePuzzle, ABC };`)();
     return { c, form, text: words.join("\n") };
   });
   // Warm-up of every case before any is measured, so that the first case does not pay for the JIT.
-  for (const { form, text } of setups) for (let i = 0; i < 10; i++) E.makePuzzle(E.parseWords(text, true), form);
+  for (const { form, text } of setups) for (let i = 0; i < warmUp; i++) E.makePuzzle(E.parseWords(text, true), form);
   for (const { c, form, text } of setups) {
     const times = [];
     let tested = 0;
@@ -82,7 +86,7 @@ return { parseWords, makePuzzle, ABC };`)();
     times.sort((a, b) => a - b);
     const at = (q) => times[Math.min(times.length - 1, Math.ceil(q * times.length) - 1)];
     results.push({
-      name: c.name, builds: c.builds, median: at(0.5), p95: at(0.95),
+      key: c.key, name: c.name, builds: c.builds, median: at(0.5), p95: at(0.95),
       tested: tested / c.builds, placed: placed / c.builds, sizes,
       cpuMean: used ? (used.user + used.system) / 1000 / c.builds : null,
     });
@@ -105,8 +109,12 @@ function print(where, results) {
 }
 
 console.log(`load average before: ${os.loadavg().map((x) => x.toFixed(2)).join(" ")} (${os.cpus().length} cores)`);
-const input = { wordsSrc: WORDS_SRC, engineSrc: ENGINE_SRC, cases: CASES };
-if (!args.includes("--browser-only")) print(`Node ${process.version}`, runBench(input));
+const input = { wordsSrc: WORDS_SRC, engineSrc: ENGINE_SRC, cases: CASES, warmUp: WARM_UP };
+const figures = {};
+if (!args.includes("--browser-only")) {
+  figures.node = runBench(input);
+  print(`Node ${process.version}`, figures.node);
+}
 if (!args.includes("--node-only")) {
   const require = createRequire(import.meta.url);
   const { chromium } = require(path.join(root, "node_modules/playwright-core"));
@@ -126,9 +134,12 @@ if (!args.includes("--node-only")) {
     }));
     await page.goto(url);
     const isolated = await page.evaluate(() => self.crossOriginIsolated);
-    print(`Headless Chromium ${browser.version()} (cross-origin isolated: ${isolated})`, await page.evaluate(runBench, input));
+    figures.chromium = await page.evaluate(runBench, input);
+    print(`Headless Chromium ${browser.version()} (cross-origin isolated: ${isolated})`, figures.chromium);
   } finally {
     await browser.close();
   }
 }
 console.log(`\nload average after: ${os.loadavg().map((x) => x.toFixed(2)).join(" ")}`);
+const json = option("json");
+if (json) fs.writeFileSync(json, JSON.stringify(figures));

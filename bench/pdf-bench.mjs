@@ -2,16 +2,22 @@
 // puzzle with a solution page) beside the same Chromium printing the same
 // print page straight from the command line, which is the floor the export
 // cannot go under. Runs alternate, after one warm-up run of each.
-// Run: VELORIN_BIN=<path to velorin> node bench/pdf-bench.mjs [runs]
+//
+//   VELORIN_BIN=<path to velorin> node bench/pdf-bench.mjs [--runs=N] [--quick] [--json=FILE]
+//
+// --runs: exports of each kind (default 5). --quick: one export and no command-line print.
+// --json writes the figures there.
 import { spawnSync } from 'node:child_process';
-import { rmSync } from 'node:fs';
+import { rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { Sandbox, api, stop } from '../tests/service/lib/program.mjs';
-import { startOwn } from '../tests/service/lib/owner.mjs';
-import { REAL_CHROMIUM, pdfPages, useRealBrowser } from '../tests/service/lib/browsers.mjs';
+import { REAL_CHROMIUM, pdfArguments, pdfPages, useRealBrowser } from '../tests/service/lib/browsers.mjs';
 import { grid, puzzle } from '../tests/service/lib/puzzles.mjs';
 
-const RUNS = Number(process.argv[2] || 5);
+const args = process.argv.slice(2);
+const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
+const QUICK = args.includes('--quick');
+const RUNS = QUICK ? 1 : Number(option('runs', 5));
 const record = puzzle({
   title: 'מדידה',
   grid: grid(20),
@@ -24,7 +30,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const show = (values) => `median ${(median(values) / 1000).toFixed(2)} s (${values.map((v) => (v / 1000).toFixed(2)).join(', ')})`;
 
 const sandbox = new Sandbox();
-const program = await startOwn(sandbox, useRealBrowser(sandbox));
+const program = await sandbox.start(useRealBrowser(sandbox));
+const figures = { runs: RUNS };
 try {
   const exportOnce = async () => {
     const started = performance.now();
@@ -37,36 +44,39 @@ try {
     return took;
   };
 
-  // The same command line as the program's, so the same launcher and profile folder.
+  // The program's own command line, so the same launcher and profile folder.
   const target = path.join(sandbox.dir('tmp'), 'direct.pdf');
-  const args = [
-    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-    '--headless=new', '--disable-gpu', '--no-first-run', '--no-pdf-header-footer',
-    `--user-data-dir=${path.join(sandbox.dir('cache'), 'Velorin', 'pdf')}`,
-    '--virtual-time-budget=4000', `--print-to-pdf=${target}`,
-    `http://127.0.0.1:47820/print?k=${program.token}`,
-  ];
+  const direct = pdfArguments(sandbox, target, program.token).map((a) => (a.startsWith('--print-to-pdf=') ? `--print-to-pdf=${target}` : a));
   const directOnce = () => {
     const started = performance.now();
-    const run = spawnSync(REAL_CHROMIUM, args, { env: sandbox.env({ PATH: '/usr/bin:/bin' }), stdio: 'ignore' });
+    const run = spawnSync(REAL_CHROMIUM, direct, { env: sandbox.env({ PATH: '/usr/bin:/bin' }), stdio: 'ignore' });
     const took = performance.now() - started;
     if (run.status !== 0 || pdfPages(target).pages !== 2) throw new Error('the direct print failed');
     rmSync(target);
     return took;
   };
 
-  await exportOnce();
-  directOnce();
+  if (!QUICK) {
+    await exportOnce();
+    directOnce();
+  }
   const exports = [];
-  const direct = [];
+  const floor = [];
   for (let i = 0; i < RUNS; i++) {
     exports.push(await exportOnce());
-    direct.push(directOnce());
+    if (!QUICK) floor.push(directOnce());
   }
-  console.log(`PDF of a 20×20 puzzle with a solution page, ${RUNS} runs each`);
+  figures.api = median(exports);
+  console.log(`PDF of a 20×20 puzzle with a solution page, ${RUNS} run(s) each`);
   console.log(`  /api/pdf through the program:   ${show(exports)}`);
-  console.log(`  the same Chromium, command line: ${show(direct)}`);
-  console.log(`  difference of the medians:       ${((median(exports) - median(direct)) / 1000).toFixed(2)} s`);
+  if (!QUICK) {
+    figures.direct = median(floor);
+    console.log(`  the same Chromium, command line: ${show(floor)}`);
+    console.log(`  ratio of the medians:            ${(figures.api / figures.direct).toFixed(2)}×`);
+  }
 } finally {
   await stop(program);
+  rmSync(sandbox.root, { recursive: true, force: true });
 }
+const json = option('json');
+if (json) writeFileSync(json, JSON.stringify(figures));

@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 need=()
 command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
 command -v cwebp >/dev/null || need+=(webp)
+command -v pngquant >/dev/null || need+=(pngquant)
+command -v pngcrush >/dev/null || need+=(pngcrush)
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
@@ -18,8 +20,12 @@ fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The emblem: a square PNG with alpha, used as icon, in sheet footers and in DOCX files.
-rsvg-convert --width 192 --height 192 --format png web/art/emblem.svg -o web/emblem.png
+# The emblem: a square PNG with an alpha channel, used as icon, in sheet footers and in DOCX
+# files. The studio page carries it four times, so it is kept small: its colours are reduced to
+# 128 (dithered; no difference shows at the sizes it is drawn) and it is written back as RGBA.
+rsvg-convert --width 192 --height 192 --format png web/art/emblem.svg -o "$tmp/emblem.png"
+pngquant --speed 1 --strip 128 "$tmp/emblem.png" -o "$tmp/emblem-128.png"
+pngcrush -q -brute -c 6 "$tmp/emblem-128.png" web/emblem.png 2>/dev/null
 
 # The executable's icon: the emblem at six sizes, each kept as a PNG inside the ICO.
 icons=()
@@ -29,9 +35,10 @@ for size in 256 64 48 32 24 16; do
 done
 python3 scripts/pack-ico.py web/art/velorin.ico "${icons[@]}"
 
-# The logo: a WebP with alpha in the extended (VP8X) layout: high-quality colour with a
-# lossless alpha plane; sharp_yuv keeps the thin gold lines on navy from smearing.
+# The logo: a lossless WebP with alpha after near-lossless preprocessing. Lossy coding blurred
+# the thin gold lines on navy (it halves the colour resolution) and came out larger; this is
+# closer to the drawing at every size it is shown, at about 24 KB.
 rsvg-convert --width 800 --height 762 --format png web/art/logo.svg -o "$tmp/logo.png"
-cwebp -quiet -q 95 -m 6 -sharp_yuv -alpha_q 100 -alpha_filter best "$tmp/logo.png" -o web/logo.webp
+cwebp -quiet -near_lossless 0 -z 9 "$tmp/logo.png" -o web/logo.webp
 
 file web/emblem.png web/art/velorin.ico web/logo.webp

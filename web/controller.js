@@ -352,3 +352,7 @@ call("/api/state").then((state) => {
 }, () => {});
 
 startPings();
+
+// The first build's one-time costs (collation, the sheet's fonts) are paid while the user types,
+// once the page has loaded.
+addEventListener("load", () => requestIdleCallback(warmUp));

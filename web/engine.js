@@ -15,9 +15,10 @@
 //                  [hidden] hide it).
 // Everything else is pure and tested in Node (tests/web/engine.test.mjs); all randomness goes through
 // Math.random (unseeded in the page; tests give the context a seeded Math).
-// fits(w, r, c, d) and collect(w, ds) live inside tryBuild, over its grid.
-// Names declared here: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, tryBuild, addDecoys,
-// fill, countIn, isUnique, makePuzzle, showWarn, build.
+// collect(di), the gathering of candidates, lives inside tryBuild, over its grid.
+// Names declared here: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, attemptSpaces,
+// attemptSpace, tryBuild, addDecoys, fill, countIn, hebrew, hebrewOrder, isUnique, makePuzzle,
+// showWarn, build.
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
 // right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
@@ -78,73 +79,165 @@ function autoSize(longest, total, level) {
   return Math.min(20, Math.max(8, longest + L.add, Math.ceil(Math.sqrt(total * L.k))));
 }
 
+// The working space of one attempt on an n×n grid (n is at most 22), cleared; kept between attempts,
+// which come by the hundred on a crowded board:
+//   cells  the letter code of each cell, row by row (0 = empty)
+//   empty  for each row, a bit mask of its empty columns
+//   rows   rows[(code & 31) * n + r]: the columns of row r that hold the letter with that code
+//   cands  the candidates, each ((start cell * 8 + direction index) * 32 + overlap)
+const attemptSpaces = new Map();
+function attemptSpace(n) {
+  let space = attemptSpaces.get(n);
+  if (space === undefined) {
+    space = {
+      cells: new Uint16Array(n * n),
+      empty: new Int32Array(n),
+      rows: new Int32Array(32 * n),
+      cands: new Int32Array(8 * n * n),
+    };
+    attemptSpaces.set(n, space);
+  }
+  space.cells.fill(0);
+  space.empty.fill((1 << n) - 1);
+  space.rows.fill(0);
+  return space;
+}
+
 // One attempt to place every word (entries {show, letters}, in order) on an n×n grid:
 // { g: rows of "" or a letter, places: [{r, c, dr, dc, n}] in placement order }, or null.
+// For each word: shuffle the level's directions and take the first of the least used; the
+// candidates are its legal starts, row by row and within a row by column, or when it has none the
+// legal starts of every direction in the order of DIRS; with none at all the attempt fails. On hard,
+// when some candidate overlaps, one draw below 0.6 keeps only the largest overlap; on easy only the
+// candidates without overlap stay, when there are any. One of the rest is picked uniformly.
+//
+// A hard board takes hundreds of attempts, so the search works on the attempt space above: each
+// row's starts are narrowed with the bit masks of the letters the word needs (letters are told apart
+// by their code's low five bits, which separate א to ת; the cells confirm every start, so a clash of
+// other letters changes nothing). It makes the same choices with the same draws of Math.random, in
+// the same order, as a plain search would.
 function tryBuild(words, n, level) {
   const dirs = DIRS[level];
-  const g = [];
-  for (let r = 0; r < n; r++) g.push(new Array(n).fill(""));
-  const used = dirs.map(() => 0); // words placed in each direction, by index into dirs
+  const nd = dirs.length;
+  const { cells, empty, rows, cands } = attemptSpace(n);
+  const used = new Int32Array(nd); // words placed in each direction, by index into dirs
+  const order = new Int32Array(nd);
   const places = [];
+  let count = 0; // candidates gathered
+  let best = 0; // the largest overlap among them
+  let zeros = 0; // how many of them have no overlap
+  let longest = 0;
+  for (const word of words) longest = Math.max(longest, word.letters.length);
+  const code = new Uint16Array(longest); // the letter codes of the word being placed
+  const base = new Int32Array(longest); // for each of its letters, where that letter's masks begin in rows
+  let len = 0; // its length
 
-  // Overlap of word w started at (r, c) in direction d, or -1 when the start is illegal
-  // (end outside, a different letter in the way, or the word wholly on letters already there).
-  function fits(w, r, c, d) {
-    const len = w.length;
-    const dr = d[0];
-    const dc = d[1];
-    const er = r + dr * (len - 1);
-    const ec = c + dc * (len - 1);
-    if (er < 0 || er >= n || ec < 0 || ec >= n) return -1;
-    let overlap = 0;
-    for (let k = 0, rr = r, cc = c; k < len; k++, rr += dr, cc += dc) {
-      const cell = g[rr][cc];
-      if (cell === "") continue;
-      if (cell !== w[k]) return -1;
-      overlap++;
-    }
-    return overlap === len ? -1 : overlap;
-  }
-
-  // Every legal start of w over the given direction indexes: direction, then row, then column.
-  // Rows and columns whose end cell would fall outside are not tried (fits would refuse them).
-  function collect(w, ds) {
-    const out = [];
-    const span = w.length - 1;
-    for (const di of ds) {
-      const d = dirs[di];
-      const r1 = d[0] > 0 ? n - 1 - span : n - 1;
-      const c1 = d[1] > 0 ? n - 1 - span : n - 1;
-      for (let r = d[0] < 0 ? span : 0; r <= r1; r++) {
-        for (let c = d[1] < 0 ? span : 0; c <= c1; c++) {
-          const overlap = fits(w, r, c, d);
-          if (overlap >= 0) out.push({ r, c, di, overlap });
+  // Gathers every legal start of the word in direction di, row by row and within a row by column:
+  // the end cell inside the grid, no different letter in the way, and not every cell already holding
+  // the word's letter. The masks narrow a row's starts to those where each letter may go (column
+  // c + k·dc of row r + k·dr, for the k-th letter); the cells then confirm them and give the overlap.
+  function collect(di) {
+    const span = len - 1;
+    const dr = dirs[di][0];
+    const dc = dirs[di][1];
+    const step = dr * n + dc;
+    const c0 = dc < 0 ? span : 0;
+    const c1 = dc > 0 ? n - 1 - span : n - 1;
+    const inside = ((1 << (c1 + 1)) - 1) & ~((1 << c0) - 1); // the columns c0 to c1
+    const r0 = dr < 0 ? span : 0;
+    const r1 = dr > 0 ? n - 1 - span : n - 1;
+    if (c0 > c1 || r0 > r1) return; // longer than the grid in this direction
+    for (let r = r0; r <= r1; r++) {
+      let starts = inside;
+      if (dc > 0) {
+        for (let k = 0, rr = r; k < len && starts !== 0; k++, rr += dr) starts &= (empty[rr] | rows[base[k] + rr]) >>> k;
+      } else if (dc < 0) {
+        for (let k = 0, rr = r; k < len && starts !== 0; k++, rr += dr) starts &= (empty[rr] | rows[base[k] + rr]) << k;
+      } else {
+        for (let k = 0, rr = r; k < len && starts !== 0; k++, rr += dr) starts &= empty[rr] | rows[base[k] + rr];
+      }
+      while (starts !== 0) {
+        const bit = starts & -starts;
+        starts ^= bit;
+        const start = r * n + (31 - Math.clz32(bit));
+        let overlap = 0;
+        let k = 0;
+        for (let at = start; k < len; k++, at += step) {
+          const cell = cells[at];
+          if (cell === 0) continue;
+          if (cell !== code[k]) break;
+          overlap++;
         }
+        if (k < len || overlap === len) continue;
+        cands[count++] = (start * 8 + di) * 32 + overlap;
+        if (overlap > best) best = overlap;
+        else if (overlap === 0) zeros++;
       }
     }
-    return out;
   }
 
   for (const word of words) {
     const w = word.letters;
-    // One direction: a random one among the least used (shuffle, then a stable sort by usage).
-    const order = shuffle(dirs.map((_, i) => i)).sort((a, b) => used[a] - used[b]);
-    let cands = collect(w, [order[0]]);
-    if (cands.length === 0) cands = collect(w, dirs.map((_, i) => i));
-    if (cands.length === 0) return null;
-    let best = 0;
-    for (const x of cands) if (x.overlap > best) best = x.overlap;
-    if (level === "hard" && best > 0 && Math.random() < 0.6) {
-      cands = cands.filter((x) => x.overlap === best);
+    len = w.length;
+    for (let k = 0; k < len; k++) {
+      code[k] = w[k].charCodeAt(0);
+      base[k] = (code[k] & 31) * n;
     }
-    if (level === "easy" && cands.some((x) => x.overlap === 0)) {
-      cands = cands.filter((x) => x.overlap === 0);
+    // One direction: a random one among the least used (shuffle, then the first of the least used,
+    // as a stable sort by usage would put it).
+    for (let i = 0; i < nd; i++) order[i] = i;
+    shuffle(order);
+    let first = order[0];
+    for (let i = 1; i < nd; i++) if (used[order[i]] < used[first]) first = order[i];
+    count = 0;
+    best = 0;
+    zeros = 0;
+    collect(first);
+    // None there: every direction of the level, in the order of DIRS (the first one adds nothing).
+    if (count === 0) for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+    if (count === 0) return null;
+    // Which overlap the choice is limited to, or -1 for any.
+    let keep = -1;
+    if (level === "hard" && best > 0 && Math.random() < 0.6) keep = best;
+    if (level === "easy" && zeros > 0) keep = 0;
+    let pick = 0;
+    if (keep < 0) {
+      pick = cands[rnd(count)];
+    } else {
+      let m = 0;
+      for (let i = 0; i < count; i++) if ((cands[i] & 31) === keep) m++;
+      let left = rnd(m);
+      for (let i = 0; i < count; i++) {
+        if ((cands[i] & 31) !== keep) continue;
+        if (left-- === 0) {
+          pick = cands[i];
+          break;
+        }
+      }
     }
-    const p = cands[rnd(cands.length)];
-    const [dr, dc] = dirs[p.di];
-    for (let k = 0; k < w.length; k++) g[p.r + dr * k][p.c + dc * k] = w[k];
-    places.push({ r: p.r, c: p.c, dr, dc, n: w.length });
-    used[p.di]++;
+    const di = (pick >> 5) & 7;
+    const start = pick >> 8;
+    const [dr, dc] = dirs[di];
+    const r = Math.floor(start / n);
+    const c = start % n;
+    for (let k = 0; k < len; k++) {
+      const rr = r + dr * k;
+      const cc = c + dc * k;
+      cells[rr * n + cc] = code[k];
+      empty[rr] &= ~(1 << cc);
+      rows[(code[k] & 31) * n + rr] |= 1 << cc;
+    }
+    places.push({ r, c, dr, dc, n: len });
+    used[di]++;
+  }
+  const g = [];
+  for (let r = 0; r < n; r++) {
+    const row = new Array(n);
+    for (let c = 0; c < n; c++) {
+      const cell = cells[r * n + c];
+      row[c] = cell === 0 ? "" : String.fromCharCode(cell);
+    }
+    g.push(row);
   }
   return { g, places };
 }
@@ -225,6 +318,15 @@ function countIn(g, w, stop) {
   return palindrome ? count / 2 : count;
 }
 
+// The order of the word list: the Hebrew collation, as x.localeCompare(y, "he") gives it. One
+// collator serves every build. Making the first one loads the collation data, tens of milliseconds
+// in a fresh page, so the page may call this ahead of the first build.
+const hebrew = { compare: null };
+function hebrewOrder() {
+  if (hebrew.compare === null) hebrew.compare = new Intl.Collator("he").compare;
+  return hebrew.compare;
+}
+
 // The uniqueness test of step 10: every word can be read exactly once.
 function isUnique(g, words) {
   for (const w of words) if (countIn(g, w.letters, 2) !== 1) return false;
@@ -283,7 +385,7 @@ function makePuzzle(read, form) {
   const tested = grid !== null;
   if (!tested) grid = fill(b, words, "easy", finals); // the one untested fallback
 
-  const list = words.map((w) => w.show).sort((x, y) => x.localeCompare(y, "he"));
+  const list = words.map((w) => w.show).sort(hebrewOrder());
   const puzzle = {
     title: String(form.title).trim(),
     level,

@@ -13,27 +13,6 @@ function drawSheet(p, answers, emblem, credit) {
   var level = Object.prototype.hasOwnProperty.call(LEVELS, p.level) ? LEVELS[p.level] : "";
   var title = p.title ? p.title : "תפזורת";
   var cols = words.length > 24 ? 5 : words.length >= 7 ? 4 : 3;
-  var s = Math.min(15, 178 / n, (withList ? listGridHeight() : 200) / n);
-
-  // Up to 172 mm of grid leaves room for a one-line title and six rows of words. A longer
-  // title or list takes its room from the grid, so the list never runs into the footer.
-  // Line counts are estimated from average letter widths (about 6 mm in the title, 2.7 mm
-  // in the list), so the drawing stays the same wherever it is drawn.
-  function listGridHeight() {
-    var titleLines = Math.max(1, Math.ceil(title.length / 28));
-    var perLine = Math.max(1, Math.floor(((178 - 6 * (cols - 1)) / cols - 5.2) / 2.7));
-    var lines = 0, rows = 0;
-    for (var i = 0; i < words.length; i += cols) {
-      var tallest = 1;
-      words.slice(i, i + cols).forEach(function (w) {
-        tallest = Math.max(tallest, Math.ceil(String(w).length / perLine));
-      });
-      lines += tallest;
-      rows++;
-    }
-    var list = lines * 5.52 + Math.max(0, rows - 1) * 1.6;
-    return Math.min(172, 225.4 - 15 * (titleLines - 1) - list);
-  }
 
   function el(tag, cls, text) {
     var e = document.createElement(tag);
@@ -66,6 +45,44 @@ function drawSheet(p, answers, emblem, credit) {
     : "מצאו את " + words.length + " המילים המסתתרות · רמה " + level));
 
   var box = el("div", "sheet__grid");
+  sheet.appendChild(box);
+  if (withList) {
+    var list = el("div", "sheet__list");
+    list.style.setProperty("--cols", cols);
+    words.forEach(function (word) { list.appendChild(el("span", "", word)); });
+    sheet.appendChild(list);
+  } else if (!answers) {
+    sheet.appendChild(el("p", "sheet__hide", "בתפזורת מסתתרות " + words.length + " מילים. בהצלחה!"));
+  }
+  var foot = el("div", "sheet__foot");
+  var img = el("img");
+  img.alt = "";
+  img.src = emblem;
+  foot.appendChild(img);
+  foot.appendChild(creditLine(credit));
+  sheet.appendChild(foot);
+
+  // The cell side s: up to 15 mm, 178 mm across the grid, and 172 mm down it beside the word
+  // list or 200 mm without it; less when a title of several lines or a long list leaves less
+  // room above the footer. That room is measured once, on the sheet with its grid still empty,
+  // so the grid is drawn once at its final size.
+  var s = Math.min(15, 178 / n, (withList ? 172 : 200) / n, roomForGrid() / n);
+
+  // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
+  // out out of sight for this one reading and taken out again.
+  function roomForGrid() {
+    var shelf = el("div");
+    shelf.style.cssText = "position:absolute;top:0;left:0;visibility:hidden;pointer-events:none";
+    shelf.appendChild(sheet);
+    document.body.appendChild(shelf);
+    var last = foot.previousElementSibling;
+    var room = foot.offsetTop - (last.offsetTop + last.offsetHeight);
+    var mm = sheet.offsetWidth / 210;
+    shelf.remove();
+    sheet.remove();
+    return Math.max(10, room / mm - 3);
+  }
+
   box.style.gridTemplateColumns = "repeat(" + n + ", " + s + "mm)";
   box.style.gridAutoRows = s + "mm";
 
@@ -106,23 +123,5 @@ function drawSheet(p, answers, emblem, credit) {
       box.appendChild(cell);
     }
   }
-  sheet.appendChild(box);
-
-  if (withList) {
-    var list = el("div", "sheet__list");
-    list.style.setProperty("--cols", cols);
-    words.forEach(function (word) { list.appendChild(el("span", "", word)); });
-    sheet.appendChild(list);
-  } else if (!answers) {
-    sheet.appendChild(el("p", "sheet__hide", "בתפזורת מסתתרות " + words.length + " מילים. בהצלחה!"));
-  }
-
-  var foot = el("div", "sheet__foot");
-  var img = el("img");
-  img.alt = "";
-  img.src = emblem;
-  foot.appendChild(img);
-  foot.appendChild(creditLine(credit));
-  sheet.appendChild(foot);
   return sheet;
 }

@@ -12,25 +12,52 @@
 #include "zip.h"
 
 namespace velorin {
+namespace {
+
+// The six parts that are the same in every document, compressed once for all of them.
+struct FixedParts {
+  PackedEntry contentTypes, packageRels, documentRels, footerRels, footer, emblem;
+  std::optional<std::string> error;
+};
+
+const FixedParts& fixedParts() {
+  static const FixedParts parts = [] {
+    FixedParts f;
+    ZipWriter zip;
+    const std::pair<std::string, PackedEntry*> texts[] = {
+        {contentTypesXML(), &f.contentTypes}, {packageRelsXML(), &f.packageRels},
+        {documentRelsXML(), &f.documentRels}, {footerRelsXML(), &f.footerRels},
+        {footerXML(), &f.footer},
+    };
+    for (const auto& [text, packed] : texts) {
+      if (!f.error) f.error = zip.pack(text, *packed);
+    }
+    if (!f.error) f.error = zip.pack(assets::emblemPng, f.emblem);
+    return f;
+  }();
+  return parts;
+}
+
+}  // namespace
 
 DocxResult buildDocx(const Puzzle& p) {
-  // The title property is the saved file's base name.
-  const std::pair<std::string_view, std::string> entries[] = {
-      {"[Content_Types].xml", contentTypesXML()},
-      {"_rels/.rels", packageRelsXML()},
-      {"docProps/core.xml", coreXML(fileName(p.title))},
-      {"word/_rels/document.xml.rels", documentRelsXML()},
-      {"word/_rels/footer1.xml.rels", footerRelsXML()},
-      {"word/document.xml", documentXML(p)},
-      {"word/footer1.xml", footerXML()},
-  };
-
+  const FixedParts& fixed = fixedParts();
+  if (fixed.error) return {{}, fixed.error};
   ZipWriter zip;
-  for (const auto& [name, text] : entries) {
-    if (auto error = zip.add(name, text)) return {{}, std::move(error)};
-  }
-  if (auto error = zip.add("word/media/emblem.png", assets::emblemPng)) return {{}, std::move(error)};
-  if (auto error = zip.close()) return {{}, std::move(error)};
+  std::optional<std::string> error;
+  auto add = [&](std::string_view name, const auto& content) {
+    if (!error) error = zip.add(name, content);
+  };
+  add("[Content_Types].xml", fixed.contentTypes);
+  add("_rels/.rels", fixed.packageRels);
+  add("docProps/core.xml", coreXML(fileName(p.title)));  // the title is the saved file's base name
+  add("word/_rels/document.xml.rels", fixed.documentRels);
+  add("word/_rels/footer1.xml.rels", fixed.footerRels);
+  add("word/document.xml", documentXML(p));
+  add("word/footer1.xml", fixed.footer);
+  add("word/media/emblem.png", fixed.emblem);
+  if (!error) error = zip.close();
+  if (error) return {{}, std::move(error)};
   return {zip.bytes(), std::nullopt};
 }
 

@@ -26,9 +26,8 @@ std::string sectionProperties() {
          R"( w:header="500" w:footer="450" w:gutter="0"/><w:bidi/></w:sectPr>)";
 }
 
-}  // namespace
-
-std::string pageOf(const Puzzle& p, bool solution) {
+// pageOf, appended to `out`: the grid, most of a document's text, is written in place.
+void appendPage(std::string& out, const Puzzle& p, bool solution) {
   const std::string title = p.title.empty() ? "תפזורת" : p.title;
   const size_t words = p.words ? p.words->size() : 0;
 
@@ -41,22 +40,33 @@ std::string pageOf(const Puzzle& p, bool solution) {
     subtitle = "מצאו את " + std::to_string(words) + " המילים המסתתרות \u00B7 רמה " + levelName(p.level);
   }
 
-  std::string out = paragraph(60, "center", run(heading, 52, true, kNavy));
+  out += paragraph(60, "center", run(heading, 52, true, kNavy));
   out += paragraph(240, "center", run(subtitle, 24, false, kDarkGold));
-  out += gridTable(p, solution);
+  appendGridTable(out, p, solution);
   out += paragraph(240, "center", "");
   if (!solution) out += wordList(p);
+}
+
+}  // namespace
+
+std::string pageOf(const Puzzle& p, bool solution) {
+  std::string out;
+  appendPage(out, p, solution);
   return out;
 }
 
 std::string documentXML(const Puzzle& p) {
-  std::string out = ns::kDeclaration;
+  std::string out;
+  // Room for the whole part at once: about 470 bytes a cell, and the rest.
+  const size_t cells = p.grid.size() * p.grid.size() * (p.solution ? 2 : 1);
+  out.reserve(cells * 512 + 32768);
+  out += ns::kDeclaration;
   out += std::string(R"(<w:document xmlns:w=")") + ns::kWordMain + R"(" xmlns:r=")" + ns::kRelationships +
          R"("><w:body>)";
-  out += pageOf(p, false);
+  appendPage(out, p, false);
   if (p.solution) {
     out += R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
-    out += pageOf(p, true);
+    appendPage(out, p, true);
   }
   out += sectionProperties();
   out += "</w:body></w:document>";

@@ -1,10 +1,12 @@
 // The letter grid as a table of square cells.
 #include "docx/grid_table.h"
 
+#include <string_view>
 #include <vector>
 
 #include "geometry.h"
 #include "markup.h"
+#include "xml_text.h"
 
 namespace velorin {
 namespace {
@@ -22,9 +24,33 @@ std::vector<std::vector<bool>> answerMarks(const Puzzle& p, size_t n) {
   return marks;
 }
 
+// A cell's markup before and after its letter, for one look of the cell. A grid holds up to
+// 625 cells a page, so the markup is made once per look (by the same run and paragraph as any
+// other text) and only the letter is written per cell.
+struct CellMarkup {
+  std::string before, after;
+};
+
+CellMarkup cellMarkup(const std::string& side, int size, bool bold, const char* colour, bool shaded) {
+  static constexpr std::string_view kLetter = "{letter}";  // passes the escaping unchanged
+  std::string cell = R"(<w:tc><w:tcPr><w:tcW w:w=")" + side + R"(" w:type="dxa"/>)";
+  if (shaded) cell += std::string(R"(<w:shd w:val="clear" w:color="auto" w:fill=")") + kPaleGold + R"("/>)";
+  cell += R"(<w:vAlign w:val="center"/></w:tcPr>)";
+  cell += paragraph(0, "center", run(kLetter, size, bold, colour));
+  cell += "</w:tc>";
+  const size_t at = cell.find(kLetter);
+  return {cell.substr(0, at), cell.substr(at + kLetter.size())};
+}
+
 }  // namespace
 
 std::string gridTable(const Puzzle& p, bool solution) {
+  std::string out;
+  appendGridTable(out, p, solution);
+  return out;
+}
+
+void appendGridTable(std::string& out, const Puzzle& p, bool solution) {
   const size_t n = p.grid.size();
   // The solution page has no list, so its grid always keeps the full size.
   const size_t words = p.words ? p.words->size() : 0;
@@ -33,8 +59,14 @@ std::string gridTable(const Puzzle& p, bool solution) {
   const std::string side = std::to_string(w);
   const auto marks = answerMarks(p, n);
 
-  std::string out;
-  out.reserve(n * n * 480 + 1024);  // about the size of one cell's markup each
+  // Puzzle page: bold navy. Solution page: answers shaded, bold navy; the rest grey.
+  const CellMarkup plain = cellMarkup(side, size, true, kNavy, false);
+  const CellMarkup answer = cellMarkup(side, size, true, kNavy, true);
+  const CellMarkup other = cellMarkup(side, size, false, kGrey, false);
+  const std::string rowStart =
+      R"(<w:tr><w:trPr><w:trHeight w:val=")" + side + R"(" w:hRule="exact"/><w:jc w:val="center"/></w:trPr>)";
+
+  out.reserve(out.size() + n * (rowStart.size() + 6) + n * n * (answer.before.size() + answer.after.size() + 4) + 1024);
   out += tableStart();
   out += border("top", 12, kNavy);
   out += border("left", 12, kNavy);
@@ -47,23 +79,16 @@ std::string gridTable(const Puzzle& p, bool solution) {
   out += "</w:tblGrid>";
 
   for (size_t r = 0; r < n; ++r) {
-    out += R"(<w:tr><w:trPr><w:trHeight w:val=")" + side + R"(" w:hRule="exact"/><w:jc w:val="center"/></w:trPr>)";
+    out += rowStart;
     for (size_t c = 0; c < n; ++c) {
-      const bool answer = solution && marks[r][c];
-      const bool bold = !solution || answer;
-      const char* colour = bold ? kNavy : kGrey;
-      const std::string shading =
-          answer ? std::string(R"(<w:shd w:val="clear" w:color="auto" w:fill=")") + kPaleGold + R"("/>)" : "";
-      out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + side + R"(" w:type="dxa"/>)";
-      out += shading;
-      out += R"(<w:vAlign w:val="center"/></w:tcPr>)";
-      out += paragraph(0, "center", run(p.grid[r][c], size, bold, colour));
-      out += "</w:tc>";
+      const CellMarkup& cell = !solution ? plain : marks[r][c] ? answer : other;
+      out += cell.before;
+      appendEscaped(out, p.grid[r][c]);
+      out += cell.after;
     }
     out += "</w:tr>";
   }
   out += "</w:tbl>";
-  return out;
 }
 
 }  // namespace velorin

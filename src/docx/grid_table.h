@@ -11,4 +11,7 @@ namespace velorin {
 // get smaller when a long word list would otherwise push the page onto two.
 std::string gridTable(const Puzzle& p, bool solution);
 
+// The same, appended to `out`.
+void appendGridTable(std::string& out, const Puzzle& p, bool solution);
+
 }  // namespace velorin

@@ -24,6 +24,11 @@ size_t allowedLength(std::string_view s, size_t i) {
 std::string escapeText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  appendEscaped(out, text);
+  return out;
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     size_t len = allowedLength(text, i);
@@ -41,7 +46,6 @@ std::string escapeText(std::string_view text) {
     }
     i += len;
   }
-  return out;
 }
 
 }  // namespace velorin

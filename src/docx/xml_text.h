@@ -11,4 +11,7 @@ namespace velorin {
 // & ' < > " with their references, each character looked at once.
 std::string escapeText(std::string_view text);
 
+// The same, appended to `out`.
+void appendEscaped(std::string& out, std::string_view text);
+
 }  // namespace velorin

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -13,6 +14,7 @@ constexpr uint16_t kVersion = 20;  // 2.0: Deflate
 constexpr uint16_t kDeflate = 8;
 constexpr size_t kMaxEntries = std::numeric_limits<uint16_t>::max();
 constexpr uint64_t kMaxSize = std::numeric_limits<uint32_t>::max();
+constexpr size_t kPackedSizeAt = 18;  // the compressed size's place in a local header
 
 void put16(std::string& out, uint16_t v) {
   out += static_cast<char>(v & 0xFF);
@@ -56,47 +58,54 @@ ZipWriter::~ZipWriter() {
   if (compressor_->ready) deflateEnd(&compressor_->z);
 }
 
-// Raw Deflate (RFC 1951, no zlib wrapper), as ZIP stores it.
-std::optional<std::string> ZipWriter::deflateRaw(std::string_view data, std::string& packed) {
+// Raw Deflate (RFC 1951, no zlib wrapper), as ZIP stores it, appended to `to`. The output
+// grows as it is written, so a large, well-compressed part never takes a buffer of its own
+// size; how the output is split between calls does not change the compressed bytes.
+std::optional<std::string> ZipWriter::deflateRaw(std::string_view data, std::string& to) {
   if (!compressor_->ready) return "zip: the compressor could not start";
   z_stream& z = compressor_->z;
   if (deflateReset(&z) != Z_OK) return "zip: the compressor failed";
-  packed.resize(deflateBound(&z, static_cast<uLong>(data.size())));
   z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   z.avail_in = static_cast<uInt>(data.size());
-  z.next_out = reinterpret_cast<Bytef*>(packed.data());
-  z.avail_out = static_cast<uInt>(packed.size());
-  const int rc = deflate(&z, Z_FINISH);
-  packed.resize(z.total_out);
-  if (rc != Z_STREAM_END) return "zip: the compressor failed";
+  const size_t start = to.size();
+  size_t room = std::min<size_t>(std::max<size_t>(data.size() / 4, 4096), deflateBound(&z, static_cast<uLong>(data.size())));
+  int rc = Z_OK;
+  while (rc == Z_OK) {
+    const size_t used = to.size();
+    to.resize(used + room);
+    z.next_out = reinterpret_cast<Bytef*>(to.data() + used);
+    z.avail_out = static_cast<uInt>(room);
+    rc = deflate(&z, Z_FINISH);
+    to.resize(used + room - z.avail_out);
+    room *= 2;
+  }
+  if (rc != Z_STREAM_END) {
+    to.resize(start);
+    return "zip: the compressor failed";
+  }
   return std::nullopt;
 }
 
-std::optional<std::string> ZipWriter::add(std::string_view name, std::string_view data) {
+std::optional<std::string> ZipWriter::checkEntry(std::string_view name, size_t size) const {
   if (closed_) return "zip: the archive is closed";
   if (name.empty() || name.size() > std::numeric_limits<uint16_t>::max()) return "zip: bad entry name";
   if (count_ == kMaxEntries) return "zip: too many entries";
-  if (data.size() > kMaxSize || data.size() > std::numeric_limits<uInt>::max()) return "zip: entry too large";
+  if (size > kMaxSize || size > std::numeric_limits<uInt>::max()) return "zip: entry too large";
+  if (out_.size() > kMaxSize) return "zip: archive too large";
+  return std::nullopt;
+}
 
-  std::string packed;
-  if (auto error = deflateRaw(data, packed)) return error;
-  if (packed.size() > kMaxSize || out_.size() > kMaxSize) return "zip: archive too large";
-
-  const uint32_t crc = static_cast<uint32_t>(
-      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
-  const auto offset = static_cast<uint32_t>(out_.size());
-  const auto nameLength = static_cast<uint16_t>(name.size());
-  const auto packedSize = static_cast<uint32_t>(packed.size());
-  const auto size = static_cast<uint32_t>(data.size());
-
+void ZipWriter::putLocalHeader(std::string_view name, uint32_t crc, uint32_t packed, uint32_t size) {
   put32(out_, 0x04034b50);  // local file header
-  putCommon(out_, crc, packedSize, size, nameLength);
+  putCommon(out_, crc, packed, size, static_cast<uint16_t>(name.size()));
   out_ += name;
-  out_ += packed;
+}
 
+void ZipWriter::putDirectoryEntry(std::string_view name, uint32_t crc, uint32_t packed, uint32_t size,
+                                  uint32_t offset) {
   put32(directory_, 0x02014b50);  // central directory file header
   put16(directory_, kVersion);    // made by: MS-DOS attributes, version 2.0
-  putCommon(directory_, crc, packedSize, size, nameLength);
+  putCommon(directory_, crc, packed, size, static_cast<uint16_t>(name.size()));
   put16(directory_, 0);  // comment length
   put16(directory_, 0);  // disk number
   put16(directory_, 0);  // internal attributes
@@ -104,6 +113,50 @@ std::optional<std::string> ZipWriter::add(std::string_view name, std::string_vie
   put32(directory_, offset);
   directory_ += name;
   ++count_;
+}
+
+std::optional<std::string> ZipWriter::pack(std::string_view data, PackedEntry& packed) {
+  if (data.size() > kMaxSize || data.size() > std::numeric_limits<uInt>::max()) return "zip: entry too large";
+  packed.deflated.clear();
+  if (auto error = deflateRaw(data, packed.deflated)) return error;
+  if (packed.deflated.size() > kMaxSize) return "zip: archive too large";
+  packed.crc = static_cast<uint32_t>(
+      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+  packed.size = static_cast<uint32_t>(data.size());
+  return std::nullopt;
+}
+
+std::optional<std::string> ZipWriter::add(std::string_view name, const PackedEntry& packed) {
+  if (auto error = checkEntry(name, packed.size)) return error;
+  if (packed.deflated.size() > kMaxSize) return "zip: archive too large";
+  const auto offset = static_cast<uint32_t>(out_.size());
+  const auto packedSize = static_cast<uint32_t>(packed.deflated.size());
+  putLocalHeader(name, packed.crc, packedSize, packed.size);
+  out_ += packed.deflated;
+  putDirectoryEntry(name, packed.crc, packedSize, packed.size, offset);
+  return std::nullopt;
+}
+
+// Compresses straight into the archive; the local header's compressed size is filled in after.
+std::optional<std::string> ZipWriter::add(std::string_view name, std::string_view data) {
+  if (auto error = checkEntry(name, data.size())) return error;
+  const uint32_t crc = static_cast<uint32_t>(
+      crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+  const auto size = static_cast<uint32_t>(data.size());
+  const size_t offset = out_.size();
+  putLocalHeader(name, crc, 0, size);
+  const size_t start = out_.size();
+  auto error = deflateRaw(data, out_);
+  if (!error && out_.size() - start > kMaxSize) error = "zip: archive too large";
+  if (error) {
+    out_.resize(offset);
+    return error;
+  }
+  const auto packedSize = static_cast<uint32_t>(out_.size() - start);
+  std::string field;
+  put32(field, packedSize);
+  out_.replace(offset + kPackedSizeAt, field.size(), field);
+  putDirectoryEntry(name, crc, packedSize, size, static_cast<uint32_t>(offset));
   return std::nullopt;
 }
 

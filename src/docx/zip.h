@@ -9,6 +9,14 @@
 
 namespace velorin {
 
+// One entry's data as the archive stores it: raw Deflate, with the checksum and the size of the
+// data itself. What every archive holds can be packed once and added to many.
+struct PackedEntry {
+  uint32_t crc = 0;
+  uint32_t size = 0;
+  std::string deflated;
+};
+
 class ZipWriter {
  public:
   ZipWriter();
@@ -21,6 +29,13 @@ class ZipWriter {
   // compressor failure, or a closed archive).
   std::optional<std::string> add(std::string_view name, std::string_view data);
 
+  // Adds an entry packed before (by pack, here or in another writer): the same bytes as add()
+  // of its data would give, without compressing it again.
+  std::optional<std::string> add(std::string_view name, const PackedEntry& packed);
+
+  // Compresses data the way add() does, without adding it; the errors are add()'s.
+  std::optional<std::string> pack(std::string_view data, PackedEntry& packed);
+
   // Writes the central directory; nothing can be added afterwards.
   std::optional<std::string> close();
 
@@ -29,7 +44,12 @@ class ZipWriter {
 
  private:
   struct Compressor;  // one Deflate stream, reset for each entry
-  std::optional<std::string> deflateRaw(std::string_view data, std::string& packed);
+  // Appends the raw Deflate of data to `to`.
+  std::optional<std::string> deflateRaw(std::string_view data, std::string& to);
+  std::optional<std::string> checkEntry(std::string_view name, size_t size) const;
+  // The local header, with the compressed size to be filled in when it is known.
+  void putLocalHeader(std::string_view name, uint32_t crc, uint32_t packed, uint32_t size);
+  void putDirectoryEntry(std::string_view name, uint32_t crc, uint32_t packed, uint32_t size, uint32_t offset);
 
   std::unique_ptr<Compressor> compressor_;
   std::string out_;

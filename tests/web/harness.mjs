@@ -9,6 +9,7 @@ import { fileURLToPath } from "node:url";
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const WORDS_SRC = fs.readFileSync(path.join(root, "web/words.js"), "utf8");
 export const ENGINE_SRC = fs.readFileSync(path.join(root, "web/engine.js"), "utf8");
+export const WARM_UP_SRC = fs.readFileSync(path.join(root, "web/warm-up.js"), "utf8");
 
 const NAMES = [
   "FINALS", "clean", "parseWords", "countLabel", "readWords", "updateCount",

@@ -2,12 +2,12 @@
 import test from "node:test";
 import assert from "node:assert/strict";
 import vm from "node:vm";
-import { load, plain, fakeDocument, WORDS_SRC, ENGINE_SRC } from "./harness.mjs";
+import { load, plain, fakeDocument, WORDS_SRC, ENGINE_SRC, WARM_UP_SRC } from "./harness.mjs";
 
 const W = load();
 
 test("fragments: only top-level function and const declarations, nothing run at load", () => {
-  for (const [name, src] of [["words.js", WORDS_SRC], ["engine.js", ENGINE_SRC]]) {
+  for (const [name, src] of [["words.js", WORDS_SRC], ["engine.js", ENGINE_SRC], ["warm-up.js", WARM_UP_SRC]]) {
     assert.doesNotMatch(src, /["']use strict["']|^\s*(import|export)\b/m, name);
     for (const line of src.split("\n")) {
       assert.match(line, /^(function |const |[}\])]|\/\/|\s|$)/, `${name}: top-level line ${JSON.stringify(line)}`);

@@ -1,0 +1,104 @@
+// Prints the one table of bench/run.sh, in Markdown, from the figures its benchmarks left in a
+// folder: studio.json, engine.json, pdf.json (the page benchmarks' --json), docx.json (Google
+// Benchmark's JSON) and service.txt (what bench/service-bench.sh printed).
+//
+//   node bench/report.mjs FOLDER [--quick]
+//
+// A figure that one of our own benchmarks should have written and did not is an error: the
+// benchmark has rotted. The service benchmark's text is read line by line; a line it no longer
+// prints shows as "?" with a warning, so that its format can change without breaking the run.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+const [folder, ...flags] = process.argv.slice(2);
+const quick = flags.includes('--quick');
+const read = (name) => fs.readFileSync(path.join(folder, name), 'utf8');
+const json = (name) => JSON.parse(read(name));
+
+function need(value, what) {
+  if (value === undefined || value === null || Number.isNaN(value)) throw new Error(`report: no figure for ${what}`);
+  return value;
+}
+const ms = (v, digits = 1) => `${v.toFixed(digits)} ms`;
+const ratio = (a, b) => (a && b ? `${(a / b).toFixed(2)}×` : '—');
+
+// ---- the page: studio-bench, engine-bench, pdf-bench --------------------------------------
+
+const studio = json('studio.json');
+const words8 = need(studio.words8, 'the 8-word build');
+const words30 = need(studio.words30, 'the 30-word build');
+const engine = json('engine.json');
+const chromiumCase = (key) => need(engine.chromium?.find((c) => c.key === key), `engine case ${key} in Chromium`);
+const nodeCase = (key) => need(engine.node?.find((c) => c.key === key), `engine case ${key} in Node`);
+const auto40 = chromiumCase('auto40');
+const fixed12 = chromiumCase('fixed12');
+const pdf = json('pdf.json');
+need(pdf.api, 'the PDF export');
+
+// Google Benchmark: the median of the repetitions when there are some, else the one run.
+const docxRuns = json('docx.json').benchmarks.filter((b) => b.name.startsWith('BM_buildDocx/25/60'));
+const docxRun = docxRuns.find((b) => b.aggregate_name === 'median') ?? docxRuns[0];
+need(docxRun, 'buildDocx 25×25 with 60 words');
+const docxScale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[docxRun.time_unit];
+
+// ---- the service: bench/service-bench.sh's text ------------------------------------------
+
+const service = fs.existsSync(path.join(folder, 'service.txt')) ? read('service.txt') : '';
+function serviceLine(pattern, what) {
+  const match = pattern.exec(service);
+  if (!match) console.error(`report: service-bench printed no ${what}; its row shows "?"`);
+  return match;
+}
+const startup = serviceLine(/start-up to first 200 on \/ over \d+ starts: median ([\d.]+) ms/, 'start-up figure');
+const memory = serviceLine(/resident memory \(VmRSS\): (\d+) KiB after start, (\d+) KiB after the load/, 'memory figures');
+// A row of its table: request, connections, then velorin's and nginx's req/s, p50, p99 and errors.
+function load(request, connections) {
+  const label = request.replace(/[/]/g, '\\/');
+  const row = serviceLine(new RegExp(`^${label}\\s+${connections} \\(-t\\d\\)\\s*\\|\\s*(\\d+)[^|]*\\|\\s*(\\d*)`, 'm'),
+    `${request} row for ${connections} connection(s)`);
+  return row ? { velorin: Number(row[1]), nginx: row[2] ? Number(row[2]) : null } : null;
+}
+const idle = serviceLine(/idle CPU[^:]*: ([\d.]+) ?%/, 'idle CPU figure');
+const mb = (kib) => `${(kib / 1024).toFixed(1)} MB`;
+const perSecond = (pair) => (pair ? pair.velorin.toLocaleString('en-US') : '?');
+const peerPerSecond = (pair) => (pair?.nginx ? `${pair.nginx.toLocaleString('en-US')} (${ratio(pair.velorin, pair.nginx)})` : '—');
+const [get1, get16, ping1, ping16] = [load('GET /', 1), load('GET /', 16), load('POST /api/ping', 1), load('POST /api/ping', 16)];
+
+// ---- the table -----------------------------------------------------------------------------
+
+const rows = [
+  ['click on the build button → preview drawn, 8 / 30 words (headless Chromium)',
+    `${ms(words8.drawn.median)} / ${ms(words30.drawn.median)} median; on screen (next frame) ${ms(words8.painted.median)} / ${ms(words30.painted.median)}`,
+    '—', '≤ 16 / ≤ 33 ms'],
+  ['navigation → studio page loaded',
+    `${ms(need(studio.loaded, 'page loading').median)} median (page ${(studio.page.bytes / 1024).toFixed(0)} KB, images ${(studio.page.imageBytes / 1024).toFixed(0)} KB)`,
+    '—', '≤ 120 ms'],
+  ['40 words × 8 letters, hard, automatic size, build in Chromium',
+    `p95 ${ms(auto40.p95)} (median ${ms(auto40.median)})`, `Node p95 ${ms(nodeCase('auto40').p95)}`, 'p95 ≤ 10 ms'],
+  ['the same 40 words on a fixed 12×12 (the word-drop path), in Chromium',
+    `median ${ms(fixed12.median)} (p95 ${ms(fixed12.p95)})`, `Node median ${ms(nodeCase('fixed12').median)}`, '≤ 10 ms median'],
+  ['start → first 200 on `/`', startup ? `${startup[1]} ms median` : '?', '—', '≤ 10 ms'],
+  ['CPU while the studio is open and idle (kept-alive connections)', idle ? `${idle[1]} %` : '?', '—', '0.0 % over 10 s'],
+  ['`GET /` requests/s, 1 / 16 connections', `${perSecond(get1)} / ${perSecond(get16)}`,
+    `nginx ${peerPerSecond(get1)} / ${peerPerSecond(get16)}`, '≥ 1.0× / ≥ 1.0× nginx'],
+  ['`POST /api/ping` requests/s, 1 / 16 connections', `${perSecond(ping1)} / ${perSecond(ping16)}`,
+    `nginx ${peerPerSecond(ping1)} / ${peerPerSecond(ping16)}`, '≥ 0.7× / ≥ 0.6× nginx'],
+  ['resident memory idle / after a 10-second load', memory ? `${mb(Number(memory[1]))} / ${mb(Number(memory[2]))}` : '?', '—', '≤ 10 / ≤ 12 MB'],
+  ['`buildDocx` 25×25 with 60 words', `${ms(docxRun.cpu_time * docxScale, 2)} (CPU time)`,
+    `wall ${ms(docxRun.real_time * docxScale, 2)}`, '≤ 2 ms'],
+  ['`/api/pdf` beside the same Chromium printing from the command line',
+    pdf.direct ? `${(pdf.api / 1000).toFixed(2)} s / ${(pdf.direct / 1000).toFixed(2)} s` : `${(pdf.api / 1000).toFixed(2)} s`,
+    pdf.direct ? `${ratio(pdf.api, pdf.direct)} of the command line` : '—', '≤ 1.1×'],
+];
+
+const cpu = os.cpus()[0]?.model.replace(/\s+/g, ' ').trim() ?? 'unknown CPU';
+const loadAverage = (text) => text ?? os.loadavg().map((x) => x.toFixed(2)).join(' ');
+const date = new Date().toISOString().slice(0, 10);
+console.log(quick
+  ? '**Quick run**: every benchmark once, a few iterations, no peers. These figures are not measurements.\n'
+  : `Measured ${date} on ${os.cpus().length} × ${cpu}, ${(os.totalmem() / 2 ** 30).toFixed(1)} GiB, ${os.type()} ${os.release()}; `
+    + `load average ${loadAverage(process.env.LOAD_BEFORE)} before, ${loadAverage()} after. One \`bash bench/run.sh\`.\n`);
+console.log('| what the user meets | Velorin | peer or floor (same run) | target |');
+console.log('|---|---|---|---|');
+for (const row of rows) console.log(`| ${row.join(' | ')} |`);
