@@ -5,7 +5,8 @@
 # Windows 10/11 has (no libstdc++-6.dll, libwinpthread-1.dll or zlib1.dll
 # beside it). Reads the file with the MinGW-w64 binutils; runs nothing.
 set -euo pipefail
-exe=${1:?usage: check-exe.sh velorin.exe}
+exe=${1:?usage: check-exe.sh velorin.exe VERSION}
+version=${2:?usage: check-exe.sh velorin.exe VERSION}  # the project's, as 1.2.3
 triple=x86_64-w64-mingw32
 
 headers=$("$triple-objdump" -p "$exe")
@@ -25,7 +26,12 @@ done
 
 resources=$("$triple-windres" -i "$exe" -O rc 2>/dev/null) || fail "no resources read"
 grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "no icon group"
-grep -Eq '^ *FILEVERSION 1, *0, *0, *0$' <<<"$resources" || fail "no version record 1.0.0.0"
+numbers=${version//./, *}
+grep -Eq "^ *FILEVERSION $numbers, *0\$" <<<"$resources" || fail "no file version $version.0"
+grep -Eq "^ *PRODUCTVERSION $numbers, *0\$" <<<"$resources" || fail "no product version $version.0"
+for key in FileVersion ProductVersion; do
+  grep -q "\"$key\", \"$version\"" <<<"$resources" || fail "no $key text $version"
+done
 grep -q '"OriginalFilename", "velorin.exe"' <<<"$resources" || fail "version record without its file name"
 
 echo "imports: $(echo $imports)"

@@ -8,6 +8,7 @@
 #include "record/credit.h"
 #include "record/wire.h"
 #include "server/replies.h"
+#include "version.h"
 
 namespace velorin {
 namespace {
@@ -72,7 +73,7 @@ std::string fill(const App& app, std::string_view templateText) {
       {"__LOGO__", "data:image/webp;base64," + base64(assets::logoWebp)},
       {"__CREDITJSON__", json::quoted(kCreditLine)},
       {"__TITLE__", "Velorin"},
-      {"__VERSION__", "1.0.0"},
+      {"__VERSION__", VELORIN_VERSION},
   };
   std::string text(templateText);
   for (const auto& [placeholder, value] : steps) text = replaceAll(text, placeholder, value);
