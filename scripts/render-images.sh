@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders the emblem, the Windows icon and the logo from their vector sources in web/art.
+# Renders the emblem, the Windows icon, the desktop icons and the logo from their
+# vector sources in web/art.
 # The rendered files are committed, so the build itself needs no image tools;
 # run this only after changing a drawing.
 set -euo pipefail
@@ -27,11 +28,19 @@ rsvg-convert --width 192 --height 192 --format png web/art/emblem.svg -o "$tmp/e
 pngquant --speed 1 --strip 128 "$tmp/emblem.png" -o "$tmp/emblem-128.png"
 pngcrush -q -brute -c 6 "$tmp/emblem-128.png" web/emblem.png 2>/dev/null
 
-# The executable's icon: the emblem at six sizes, each kept as a PNG inside the ICO.
+# The desktop icons: the emblem at the hicolor theme's sizes, installed by the Linux
+# package. They are committed like the rest, since drawing the letters needs the
+# culmus fonts and the package build should need no image tools.
+for size in 16 24 32 48 64 128 256; do
+  dir=packaging/icons/hicolor/${size}x${size}/apps
+  mkdir -p "$dir"
+  rsvg-convert --width "$size" --height "$size" --format png web/art/emblem.svg -o "$dir/velorin.png"
+done
+
+# The executable's icon: six of those sizes, each kept as a PNG inside the ICO.
 icons=()
 for size in 256 64 48 32 24 16; do
-  rsvg-convert --width "$size" --height "$size" --format png web/art/emblem.svg -o "$tmp/icon-$size.png"
-  icons+=("$tmp/icon-$size.png")
+  icons+=("packaging/icons/hicolor/${size}x${size}/apps/velorin.png")
 done
 python3 scripts/pack-ico.py web/art/velorin.ico "${icons[@]}"
 
@@ -41,4 +50,4 @@ python3 scripts/pack-ico.py web/art/velorin.ico "${icons[@]}"
 rsvg-convert --width 800 --height 762 --format png web/art/logo.svg -o "$tmp/logo.png"
 cwebp -quiet -near_lossless 0 -z 9 "$tmp/logo.png" -o web/logo.webp
 
-file web/emblem.png web/art/velorin.ico web/logo.webp
+file web/emblem.png web/art/velorin.ico web/logo.webp packaging/icons/hicolor/*/apps/velorin.png

@@ -13,3 +13,6 @@ cmake --build build -j"$(nproc)"
 # nothing there reaches past this machine and its port 47820 is its own.
 bash scripts/build-windows.sh >/dev/null
 bash scripts/test-windows.sh
+
+# The Debian package: built, checked, installed on this machine, run and removed again.
+bash tests/package/deb.sh

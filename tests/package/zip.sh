@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The Windows zip: scripts/package.sh --zip packs the Windows build's
+# velorin.exe (or VELORIN_WINDOWS_EXE) with the read-me, and the zip holds
+# exactly those two files: the program unchanged, and a read-me in Hebrew and
+# English that Notepad shows right, naming the version, Edge and the folders.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+exe=${VELORIN_WINDOWS_EXE:-build-windows/velorin.exe}
+VELORIN_WINDOWS_EXE=$exe bash scripts/package.sh --zip
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+zip=dist/velorin-${version}-windows-x64.zip
+ls -l "$zip"
+python3 - "$zip" "$exe" "$version" <<'PY'
+import sys, zipfile
+archive, exe, version = sys.argv[1:]
+with zipfile.ZipFile(archive) as z:
+    names = z.namelist()
+    assert names == ["velorin.exe", "README.txt"], names
+    assert z.read("velorin.exe") == open(exe, "rb").read(), "velorin.exe differs from the build's"
+    readme = z.read("README.txt")
+assert readme.startswith(b"\xef\xbb\xbf"), "no byte-order mark"
+text = readme[3:].decode("utf-8")
+assert "\n" not in text.replace("\r\n", ""), "not every line ends in CR LF"
+for needed in (f"Velorin {version}", "Microsoft Edge", "velorin.exe", "תפזורות", "מסמכים",
+               r"%AppData%\Velorin\settings.json", r"%LocalAppData%\Velorin", "45"):
+    assert needed in text, f"the read-me does not mention {needed}"
+print(f"{archive}: velorin.exe and README.txt")
+PY
