@@ -64,7 +64,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # ask for David, Frank Ruhl and Noto's Hebrew faces, DejaVu Sans, and the
 # colour emoji of the button labels; saved files open with xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "chromium | google-chrome-stable | microsoft-edge-stable, culmus, fonts-noto-core, fonts-dejavu-core, fonts-noto-color-emoji, xdg-utils")
+    "chromium | chromium-browser | google-chrome-stable | microsoft-edge-stable, culmus, fonts-noto-core, fonts-dejavu-core, fonts-noto-color-emoji, xdg-utils")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hebrew word-search puzzles ready to print on A4")
 # Lines of the extended description stay under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION [[
