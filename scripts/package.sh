@@ -17,8 +17,10 @@ for arg in "$@"; do
 done
 
 bash scripts/setup.sh
-# The build's own options (tests on or off) stay as they are.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+# An existing build keeps its own options; a new one leaves the tests out.
+options=(-DCMAKE_BUILD_TYPE=Release)
+[ -f build/CMakeCache.txt ] || options+=(-DVELORIN_TESTS=OFF)
+cmake -S . -B build "${options[@]}" >/dev/null
 cmake --build build -j"$(nproc)" --target velorin velorin_package_files
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 mkdir -p dist
