@@ -1,40 +1,46 @@
 #!/usr/bin/env bash
 # Makes the installable packages in dist/:
-#   scripts/package.sh          the Debian package velorin_<version>_amd64.deb, by CPack
-#                               from the Linux build in build/
-#   scripts/package.sh --zip    also the Windows zip velorin-<version>-windows-x64.zip:
-#                               velorin.exe from the Windows build and the read-me
+#   velorin_<version>_amd64.deb           the Debian package, by CPack from the Linux
+#                                         build in build/
+#   velorin-<version>-windows-x64.zip     velorin.exe from the Windows build
+#                                         (scripts/build-windows.sh) and the read-me
+# Usage: scripts/package.sh [--deb | --zip]   (both when neither is given)
 # VELORIN_WINDOWS_EXE names another velorin.exe for the zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-want_zip=0
+want_deb=1 want_zip=1
 for arg in "$@"; do
   case "$arg" in
-    --zip) want_zip=1 ;;
+    --deb) want_zip=0 ;;
+    --zip) want_deb=0 ;;
     *) echo "unknown option: $arg" >&2; exit 2 ;;
   esac
 done
 
 bash scripts/setup.sh
-# An existing build keeps its own options; a new one leaves the tests out.
+# The Linux build holds the version and the files made from it. An existing
+# build keeps its own options; a new one leaves the tests out.
 options=(-DCMAKE_BUILD_TYPE=Release)
 [ -f build/CMakeCache.txt ] || options+=(-DVELORIN_TESTS=OFF)
 cmake -S . -B build "${options[@]}" >/dev/null
-cmake --build build -j"$(nproc)" --target velorin velorin_package_files
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 mkdir -p dist
 
-(cd build && cpack -G DEB >/dev/null)
-rm -rf dist/_CPack_Packages
-echo "dist/velorin_${version}_$(dpkg --print-architecture).deb"
+if [ $want_deb -eq 1 ]; then
+  cmake --build build -j"$(nproc)" --target velorin velorin_package_files
+  (cd build && cpack -G DEB >/dev/null)
+  rm -rf dist/_CPack_Packages
+  echo "dist/velorin_${version}_$(dpkg --print-architecture).deb"
+fi
 
 if [ $want_zip -eq 1 ]; then
-  exe=${VELORIN_WINDOWS_EXE:-build-windows/velorin.exe}
-  if [ ! -f "$exe" ]; then
-    echo "$exe is missing: scripts/build-windows.sh builds it" >&2
-    exit 1
+  if [ -n "${VELORIN_WINDOWS_EXE:-}" ]; then
+    exe=$VELORIN_WINDOWS_EXE
+  else
+    exe=$(bash scripts/build-windows.sh | tail -n 1)  # it prints the path last
   fi
+  [ -f "$exe" ] || { echo "no $exe" >&2; exit 1; }
   zip=$PWD/dist/velorin-${version}-windows-x64.zip
   stage=$(mktemp -d)
   trap 'rm -rf "$stage"' EXIT

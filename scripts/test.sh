@@ -14,5 +14,7 @@ cmake --build build -j"$(nproc)"
 bash scripts/build-windows.sh >/dev/null
 bash scripts/test-windows.sh
 
-# The Debian package: built, checked, installed on this machine, run and removed again.
+# The packages: the Debian package built, checked, installed on this machine,
+# run and removed again; the Windows zip from the Windows build above.
 bash tests/package/deb.sh
+bash tests/package/zip.sh

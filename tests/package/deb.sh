@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: scripts/package.sh builds it; lintian,
+# The Debian package as a user gets it: scripts/package.sh --deb builds it; lintian,
 # desktop-file-validate and appstreamcli check it; dpkg installs it on this
 # machine; the installed program is started from PATH in a network namespace
 # of its own; the menu's files are looked up where menus look for them; dpkg
@@ -40,7 +40,7 @@ cleanup() {
 trap cleanup EXIT
 
 step "build"
-bash scripts/package.sh
+bash scripts/package.sh --deb
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 deb=dist/velorin_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "$deb was not made"

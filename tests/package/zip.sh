@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The Windows zip: scripts/package.sh --zip packs the Windows build's
-# velorin.exe (or VELORIN_WINDOWS_EXE) with the read-me, and the zip holds
+# velorin.exe (or VELORIN_WINDOWS_EXE's) with the read-me, and the zip holds
 # exactly those two files: the program unchanged, and a read-me in Hebrew and
 # English that Notepad shows right, naming the version, Edge and the folders.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+bash scripts/package.sh --zip
 exe=${VELORIN_WINDOWS_EXE:-build-windows/velorin.exe}
-VELORIN_WINDOWS_EXE=$exe bash scripts/package.sh --zip
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
 zip=dist/velorin-${version}-windows-x64.zip
 ls -l "$zip"
