@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "record/file_name.h"
 #include "record/wire.h"
+#include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
 #include "server/unique_path.h"
@@ -123,11 +124,11 @@ Operation openOperation() {
         }
       }
     }
-    const std::string root = platform::cleanPath(platform::outputDir());
-    const std::string target = received.empty() ? root : platform::cleanPath(received);
-    if (target != root && platform::parentPath(target) != root) return std::string("forbidden");
-    createFolder(root);
-    platform::openPath(target);
+    const std::string root = platform::outputDir();
+    const std::optional<std::string> target = openTarget(root, received);
+    if (!target) return std::string("forbidden");
+    createFolder(platform::cleanPath(root));
+    platform::openPath(*target);
     reply(out, "true");
     return std::string();
   };
