@@ -5,8 +5,8 @@
 #   scripts/setup.sh --windows  also what builds velorin.exe and runs its tests: MinGW-w64
 #                             (posix threads), its zlib, GoogleTest's source, Wine
 #   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core,
-#                             Xvfb and openbox for the headed app window), the Windows
-#                             build's tools included
+#                             Xvfb and openbox for the headed app window, clang with its
+#                             sanitizers and libFuzzer), the Windows build's tools included
 #   scripts/setup.sh --bench  also what the benchmarks compare against (wrk, nginx)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +20,8 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils python3)
 # A desktop for the headed app-window test: X server, window manager, window tools.
 test_packages+=(xvfb openbox xdotool wmctrl x11-utils)
+# Sanitizer builds and fuzz targets (scripts/sanitize.sh, bench/fuzz.sh).
+test_packages+=(clang libclang-rt-14-dev libexpat1-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   googletest wine wine64 iproute2)
 bench_packages=(wrk nginx-light hyperfine)

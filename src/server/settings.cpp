@@ -84,13 +84,15 @@ std::string settingsPath() {
 }
 
 Settings loadSettings() {
-  Settings settings;
   std::ifstream file(toPath(settingsPath()), std::ios::binary);
-  if (!file) return settings;
+  if (!file) return Settings{};
   std::stringstream content;
   content << file.rdbuf();
-  std::string text = content.str();
+  return decodeSettings(content.str());
+}
 
+Settings decodeSettings(std::string_view text) {
+  Settings settings;
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) return settings;

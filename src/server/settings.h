@@ -2,6 +2,7 @@
 // draft, kept between runs.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace velorin {
 
@@ -14,6 +15,9 @@ std::string settingsPath();
 
 // Never fails: whatever cannot be read takes its default.
 Settings loadSettings();
+
+// The settings in a file's text; what cannot be read takes its default.
+Settings decodeSettings(std::string_view text);
 
 // The file's text: indented JSON, "accepted" then "draft" (left out when empty).
 std::string encodeSettings(const Settings& settings);
