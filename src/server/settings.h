@@ -22,8 +22,9 @@ Settings decodeSettings(std::string_view text);
 // The file's text: indented JSON, "accepted" then "draft" (left out when empty).
 std::string encodeSettings(const Settings& settings);
 
-// Writes the file whole: a temporary file beside it, then a rename, so the
-// file always holds one complete value. Returns "" or the error text.
+// Writes the file whole: a temporary file beside it, flushed to disk, then
+// a rename, so the file always holds one complete value, also after a crash
+// or a power cut. Returns "" or the error text.
 std::string saveSettings(const Settings& settings);
 
 }  // namespace velorin
