@@ -20,8 +20,9 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils python3)
 # A desktop for the headed app-window test: X server, window manager, window tools.
 test_packages+=(xvfb openbox xdotool wmctrl x11-utils)
-# Sanitizer builds and fuzz targets (scripts/sanitize.sh, bench/fuzz.sh).
-test_packages+=(clang libclang-rt-14-dev libexpat1-dev)
+# Sanitizer builds and fuzz targets (scripts/sanitize.sh, bench/fuzz.sh); strace
+# for the test that the settings file is flushed before its rename.
+test_packages+=(clang libclang-rt-14-dev libexpat1-dev strace)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   googletest wine wine64 iproute2)
 bench_packages=(wrk nginx-light hyperfine)

@@ -13,3 +13,7 @@ cmake --build build -j"$(nproc)"
 # nothing there reaches past this machine and its port 47820 is its own.
 bash scripts/build-windows.sh >/dev/null
 bash scripts/test-windows.sh
+
+# The unit and service tests again, against sanitizer builds, and a short
+# run of every fuzz target.
+bash scripts/sanitize.sh
