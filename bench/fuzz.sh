@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Runs every fuzz target (tests/fuzz) under AddressSanitizer and
-# UndefinedBehaviorSanitizer for SECONDS each (default 60) and prints one
-# line per target:   target execs crashes
+# Runs every fuzz target (tests/fuzz), or the ones named, under
+# AddressSanitizer and UndefinedBehaviorSanitizer for SECONDS each (default
+# 60) and prints one line per target:   target execs crashes
 # Builds build-asan first, unless VELORIN_FUZZ_BUILD names a build folder
 # that has the targets already. Each target keeps its corpus and the inputs
 # that failed (crash-*, leak-*, timeout-*, oom-*) in <build>/fuzz/<target>/;
 # the seeds in tests/fuzz/seeds/ stay untouched. The documents that the
 # corpus of the Word target makes are then read by Python's zipfile too; a
 # document it refuses counts as a crash. Exits 1 when any target crashed.
-#   bash bench/fuzz.sh [SECONDS]
+#   bash bench/fuzz.sh [SECONDS [TARGET…]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 source=$PWD
 targets=(puzzle_body draft_body file_name open_path docx)
+[ $# -gt 1 ] && targets=("${@:2}")
 
 build=${VELORIN_FUZZ_BUILD:-}
 if [ -z "$build" ]; then
