@@ -4,6 +4,8 @@
 // that reads back to the same settings, and every text we write must hold
 // the same value as the body did, safe inside a script element.
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 #include <cstdint>
 #include <string>
@@ -27,10 +29,37 @@ bool parse(std::string_view text, rapidjson::Document& doc) {
   return !doc.HasParseError();
 }
 
-bool sameValue(std::string_view a, std::string_view b) {
-  rapidjson::Document x, y;
-  return parse(a, x) && parse(b, y) && x == y;
+// The value's tokens in order, each tagged with its kind, strings decoded
+// and numbers as written: equal for two texts of the same value, also
+// where an object repeats a key (which a DOM comparison cannot tell).
+struct Tokens : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Tokens> {
+  std::string out;
+  bool add(char kind, const char* text = "", size_t length = 0) {
+    out += kind;
+    out += std::to_string(length) + ':';
+    out.append(text, length);
+    return true;
+  }
+  bool Null() { return add('n'); }
+  bool Bool(bool b) { return add(b ? 't' : 'f'); }
+  bool RawNumber(const char* text, rapidjson::SizeType length, bool) { return add('#', text, length); }
+  bool String(const char* text, rapidjson::SizeType length, bool) { return add('s', text, length); }
+  bool Key(const char* text, rapidjson::SizeType length, bool) { return add('k', text, length); }
+  bool StartObject() { return add('{'); }
+  bool EndObject(rapidjson::SizeType) { return add('}'); }
+  bool StartArray() { return add('['); }
+  bool EndArray(rapidjson::SizeType) { return add(']'); }
+};
+
+std::string tokens(std::string_view text) {
+  Tokens handler;
+  rapidjson::Reader reader;
+  rapidjson::MemoryStream stream(text.data(), text.size());
+  if (reader.Parse<rapidjson::kParseNumbersAsStringsFlag>(stream, handler).IsError()) return "not JSON";
+  return handler.out;
 }
+
+bool sameValue(std::string_view a, std::string_view b) { return tokens(a) != "not JSON" && tokens(a) == tokens(b); }
 
 bool noMarkup(std::string_view text) { return text.find_first_of("<>&") == std::string_view::npos; }
 
