@@ -5,9 +5,9 @@
 #   scripts/setup.sh --windows  also what builds velorin.exe and runs its tests: MinGW-w64
 #                             (posix threads), its zlib, GoogleTest's source, Wine
 #   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core,
-#                             Xvfb and openbox for the headed app window, lintian and the
-#                             validators that check the Debian package), the Windows
-#                             build's tools included
+#                             Xvfb and openbox for the headed app window, clang with its
+#                             sanitizers and libFuzzer, lintian and the validators that
+#                             check the Debian package), the Windows build's tools included
 #   scripts/setup.sh --bench  also what the benchmarks compare against (wrk, nginx)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,9 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
 test_packages+=(xvfb openbox xdotool wmctrl x11-utils)
 # The Debian package's checks, and ip for the private network of its run.
 test_packages+=(lintian desktop-file-utils appstream iproute2)
+# Sanitizer builds and fuzz targets (scripts/sanitize.sh, bench/fuzz.sh); strace
+# for the test that the settings file is flushed before its rename.
+test_packages+=(clang libclang-rt-14-dev libexpat1-dev strace)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   googletest wine wine64 iproute2)
 bench_packages=(wrk nginx-light hyperfine)

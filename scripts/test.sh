@@ -14,6 +14,10 @@ cmake --build build -j"$(nproc)"
 bash scripts/build-windows.sh >/dev/null
 bash scripts/test-windows.sh
 
+# The unit and service tests again, against sanitizer builds, and a short
+# run of every fuzz target.
+bash scripts/sanitize.sh
+
 # The packages: the Debian package built, checked, installed on this machine,
 # run and removed again; the Windows zip from the Windows build above.
 bash tests/package/deb.sh

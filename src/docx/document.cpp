@@ -8,6 +8,9 @@
 #include "word_list.h"
 
 namespace velorin {
+
+std::string pageTitle(const Puzzle& p) { return p.title.empty() ? "תפזורת" : p.title; }
+
 namespace {
 
 using namespace geometry;
@@ -28,7 +31,7 @@ std::string sectionProperties() {
 
 // pageOf, appended to `out`: the grid, most of a document's text, is written in place.
 void appendPage(std::string& out, const Puzzle& p, bool solution) {
-  const std::string title = p.title.empty() ? "תפזורת" : p.title;
+  const std::string title = pageTitle(p);
   const size_t words = p.words ? p.words->size() : 0;
 
   std::string heading, subtitle;

@@ -7,6 +7,9 @@
 
 namespace velorin {
 
+// The title as the puzzle page's heading shows it: "תפזורת" when empty.
+std::string pageTitle(const Puzzle& p);
+
 // One page's body: heading, subtitle, grid and, on the puzzle page only,
 // the word list or its sentence. For a validated puzzle.
 std::string pageOf(const Puzzle& p, bool solution);

@@ -31,29 +31,48 @@ inline constexpr int kTextHeight = kPageHeight - kMarginTop - kMarginBottom;  //
 // the word processor makes the line `percent` of the font size high.
 constexpr int lineHeight(int size, int percent) { return (size * 10 * percent + 99) / 100; }
 
+// The text of the puzzle page beside the grid, in lines: the title's, and
+// the word list's rows with the lines they hold (a row is as tall as its
+// longest entry). One line each where nothing wraps. When a solution page
+// follows, the paragraph that holds its page break ends the puzzle page.
+struct PageText {
+  int titleLines = 1;
+  int listRows = 0;
+  int listLines = 0;
+  bool showList = true;
+  bool pageBreak = false;
+};
+
 // Height of the puzzle page without the grid's rows, in twips: title (52,
 // 60 after), subtitle (24, 240 after), the grid's outer borders, the empty
-// paragraph after the grid (the default size, at most 24; 240 after) and the
-// list, each row a word of 26 with 80 after, or the sentence of 26 instead.
-constexpr int puzzlePageWithoutGrid(int rows, bool showList, int percent) {
-  const int list = showList ? rows * (lineHeight(26, percent) + 80) : lineHeight(26, percent);
-  return lineHeight(52, percent) + 60 + lineHeight(24, percent) + 240 + 2 * 30 + lineHeight(24, percent) + 240 +
-         list;
+// paragraph after the grid (the default size, at most 24; 240 after), the
+// list, each row of words of 26 with 80 after, or the sentence of 26
+// instead, and the page break's line (the default size).
+constexpr int puzzlePageWithoutGrid(const PageText& text, int percent) {
+  const int list = text.showList ? text.listLines * lineHeight(26, percent) + text.listRows * 80
+                                 : lineHeight(26, percent);
+  return text.titleLines * lineHeight(52, percent) + 60 + lineHeight(24, percent) + 240 + 2 * 30 +
+         lineHeight(24, percent) + 240 + list + (text.pageBreak ? lineHeight(24, percent) : 0);
 }
 
 // Side of a grid cell on the puzzle page, in twips. Big grids with long word
-// lists ran onto a second page, so the cell shrinks when the page would not
-// fit. Whether it fits is judged with lines 113% of their font size, as
-// LibreOffice lays them out, which leaves every page that fitted unchanged;
-// the smaller side is worked out with 125% and never goes below 240.
-inline constexpr int kLinePercent = 113, kSafeLinePercent = 125, kMinCellSide = 240;
-constexpr int puzzleCellSide(int n, size_t words, bool showList) {
+// lists or long titles ran onto a second page, so the cell shrinks when the
+// page would not fit. Whether it fits is judged with lines 113% of their
+// font size, as LibreOffice lays them out, which leaves every page that
+// fitted unchanged; the smaller side is worked out with 125% and never goes
+// below 200, which still holds a letter of the smallest size, 16 (its line
+// is 181 high).
+inline constexpr int kLinePercent = 113, kSafeLinePercent = 125, kMinCellSide = 200;
+constexpr int puzzleCellSide(int n, const PageText& text) {
   const int side = cellSide(n);
-  const int rows = listRows(words);
-  if (puzzlePageWithoutGrid(rows, showList, kLinePercent) + n * side <= kTextHeight) return side;
-  const int room = kTextHeight - puzzlePageWithoutGrid(rows, showList, kSafeLinePercent);
+  if (puzzlePageWithoutGrid(text, kLinePercent) + n * side <= kTextHeight) return side;
+  const int room = kTextHeight - puzzlePageWithoutGrid(text, kSafeLinePercent);
   return std::clamp(room / n, kMinCellSide, side);
 }
+
+// The list table sets no cell margins, so the word processor's default of
+// 108 twips on each side narrows the room for the words.
+inline constexpr int kListCellMargins = 2 * 108;
 
 // Colours of the body.
 inline constexpr const char* kNavy = "0B1D49";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "page_text.h"
 #include "markup.h"
 #include "xml_text.h"
 
@@ -53,8 +54,7 @@ std::string gridTable(const Puzzle& p, bool solution) {
 void appendGridTable(std::string& out, const Puzzle& p, bool solution) {
   const size_t n = p.grid.size();
   // The solution page has no list, so its grid always keeps the full size.
-  const size_t words = p.words ? p.words->size() : 0;
-  const int w = solution ? cellSide(static_cast<int>(n)) : puzzleCellSide(static_cast<int>(n), words, p.showList);
+  const int w = solution ? cellSide(static_cast<int>(n)) : puzzleCellSide(static_cast<int>(n), pageText(p));
   const int size = letterSize(w);
   const std::string side = std::to_string(w);
   const auto marks = answerMarks(p, n);

@@ -8,6 +8,8 @@ namespace velorin {
 
 using namespace geometry;
 
+std::string listEntry(const std::string& word) { return "\u25CB  " + word; }
+
 std::string wordList(const Puzzle& p) {
   static const std::vector<std::string> kNone;
   const std::vector<std::string>& words = p.words ? *p.words : kNone;
@@ -31,7 +33,7 @@ std::string wordList(const Puzzle& p) {
     out += "<w:tr>";
     for (size_t j = 0; j < k; ++j) {
       // Only the last row can run out of words; its spare cells stay empty.
-      const std::string text = i + j < words.size() ? "\u25CB  " + words[i + j] : "";
+      const std::string text = i + j < words.size() ? listEntry(words[i + j]) : "";
       out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/></w:tcPr>)";
       out += paragraph(80, "right", run(text, 26, false, kNavy));
       out += "</w:tc>";

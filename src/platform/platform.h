@@ -3,6 +3,7 @@
 // the PDF export. One implementation file per platform sits behind it.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace velorin::platform {
 
@@ -31,7 +32,8 @@ void openPath(const std::string& target);
 bool secureRandom(unsigned char* buffer, std::size_t size);
 
 // Has the browser print url into a PDF at target; "" on success, else an
-// error text (which the caller replaces with its own message).
+// error text (which the caller replaces with its own message). When the
+// finished PDF cannot be moved into place, its temporary file is removed.
 std::string makePDF(const std::string& url, const std::string& target);
 
 // Socket options for the service's listener: a second listener on the same
@@ -40,7 +42,24 @@ void setListenerOptions(long long socket);
 
 // Creates an empty file at path unless anything is there already; false
 // when it exists or cannot be created. No two callers get the same path.
+// Files made by the program have mode 0644 and folders 0755, whatever the
+// umask, where the platform has modes.
 bool createNew(const std::string& path);
+
+// Creates a folder with all its missing parents; true when it is there
+// afterwards (also when it was there before).
+bool createFolders(const std::string& path);
+
+// Writes bytes as the whole content of a file, made or cut to size, and
+// flushes them to disk. "" on success, else an error text.
+std::string writeFile(const std::string& path, std::string_view bytes);
+
+// Replaces a file's content in one step: the bytes go to path + ".tmp",
+// which is flushed to disk and then renamed over path, and the rename is
+// flushed too. After a crash or a power cut the file holds the old bytes or
+// the new ones, never a part. A failure leaves the file as it was and no
+// temporary file. "" on success, else an error text.
+std::string replaceFile(const std::string& path, std::string_view bytes);
 
 // Joins two path parts with the platform's separator.
 std::string joinPath(const std::string& folder, const std::string& name);

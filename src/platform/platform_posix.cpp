@@ -217,8 +217,67 @@ bool secureRandom(unsigned char* buffer, std::size_t size) {
 bool createNew(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
+  ::fchmod(fd, 0644);  // whatever the umask
   ::close(fd);
   return true;
+}
+
+bool createFolders(const std::string& path) {
+  // Each missing folder from the top down; the umask narrows what mkdir
+  // gives (or, at 0, widens it to the caller's mode), so the mode is set again.
+  for (size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (!folder.empty() && ::mkdir(folder.c_str(), 0755) == 0) ::chmod(folder.c_str(), 0755);
+    if (end == std::string::npos) break;
+  }
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string writeFile(const std::string& path, std::string_view bytes) {
+  auto failed = [&](const char* step) { return std::string(step) + " " + path + ": " + std::strerror(errno); };
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return failed("open");
+  ::fchmod(fd, 0644);
+  while (!bytes.empty()) {
+    ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      if (wrote == 0) errno = ENOSPC;
+      std::string error = failed("write");
+      ::close(fd);
+      return error;
+    }
+    bytes.remove_prefix(static_cast<size_t>(wrote));
+  }
+  // On disk before we say it is saved; some file systems report a full
+  // disk only here or at the close.
+  if (::fsync(fd) != 0) {
+    std::string error = failed("fsync");
+    ::close(fd);
+    return error;
+  }
+  if (::close(fd) != 0) return failed("close");
+  return "";
+}
+
+std::string replaceFile(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  std::string error = writeFile(temporary, bytes);
+  if (error.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = "rename " + temporary + ": " + std::strerror(errno);
+  }
+  if (!error.empty()) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  // The rename itself is on disk once the folder is.
+  int folder = ::open(parentPath(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return "";
 }
 
 void setListenerOptions(long long socket) {
@@ -272,9 +331,12 @@ std::string makePDF(const std::string& url, const std::string& target) {
     ::unlink(part.c_str());
     return "no pdf";
   }
+  ::chmod(part.c_str(), 0644);  // the browser's own mode follows the umask
   ::unlink(target.c_str());
   if (::rename(part.c_str(), target.c_str()) != 0) {
-    return "rename " + part + " " + target + ": " + std::strerror(errno);
+    std::string error = "rename " + part + " " + target + ": " + std::strerror(errno);
+    ::unlink(part.c_str());  // no half-saved file stays behind
+    return error;
   }
   return "";
 }

@@ -18,6 +18,7 @@
 
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cwchar>
 #include <string>
@@ -406,6 +407,51 @@ bool createNew(const std::string& path) {
   return true;
 }
 
+bool createFolders(const std::string& path) {
+  // Each missing folder from the top down (the volume's own parts fail
+  // harmlessly); folders have no mode here.
+  for (std::size_t end = path.find_first_of("\\/", 1);; end = path.find_first_of("\\/", end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (!folder.empty()) ::CreateDirectoryW(widen(folder).c_str(), nullptr);
+    if (end == std::string::npos) break;
+  }
+  DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string writeFile(const std::string& path, std::string_view bytes) {
+  HANDLE file = ::CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "open " + path + ": " + systemMessage(::GetLastError());
+  std::string error;
+  while (error.empty() && !bytes.empty()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    DWORD wrote = 0;
+    if (!::WriteFile(file, bytes.data(), chunk, &wrote, nullptr) || wrote == 0) {
+      error = "write " + path + ": " + systemMessage(::GetLastError());
+    }
+    bytes.remove_prefix(wrote);
+  }
+  // On disk before we say it is saved.
+  if (error.empty() && !::FlushFileBuffers(file)) {
+    error = "flush " + path + ": " + systemMessage(::GetLastError());
+  }
+  ::CloseHandle(file);
+  return error;
+}
+
+std::string replaceFile(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  std::string error = writeFile(temporary, bytes);
+  // Write-through: the move is on disk when the call returns.
+  if (error.empty() && !::MoveFileExW(widen(temporary).c_str(), widen(path).c_str(),
+                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = "rename " + temporary + ": " + systemMessage(::GetLastError());
+  }
+  if (!error.empty()) ::DeleteFileW(widen(temporary).c_str());
+  return error;
+}
+
 void setListenerOptions(long long socket) {
   // Exclusive use: no other socket may bind the address and port, however it
   // asks. SO_REUSEADDR would do the opposite here and let one steal the port.
@@ -480,7 +526,9 @@ std::string makePDF(const std::string& url, const std::string& target) {
   }
   ::DeleteFileW(wtarget.c_str());
   if (!::MoveFileExW(wpart.c_str(), wtarget.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    return "rename " + part + " " + target + ": " + systemMessage(::GetLastError());
+    std::string error = "rename " + part + " " + target + ": " + systemMessage(::GetLastError());
+    ::DeleteFileW(wpart.c_str());  // no half-saved file stays behind
+    return error;
   }
   return "";
 }

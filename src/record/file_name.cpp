@@ -79,8 +79,13 @@ std::string fileName(std::string_view title) {
   std::erase_if(t, isForbidden);
   trimEnds(t, [](char32_t c) { return c == U'.' || c == U' '; });
   if (t.empty()) return kFallback;
-  if (isDeviceName(t)) t.insert(t.begin(), U'_');
   if (t.size() > kMaxLength) t.resize(kMaxLength);
+  // Only after the cut: it can leave a device name with nothing but spaces
+  // behind it ("aux", 57 spaces, and what followed).
+  if (isDeviceName(t)) {
+    t.insert(t.begin(), U'_');
+    t.resize(std::min(t.size(), kMaxLength));
+  }
 
   std::string out;
   for (char32_t c : t) encode(c, out);

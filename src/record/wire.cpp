@@ -2,6 +2,7 @@
 #include "record/wire.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
 
 #include "json/json_text.h"
 
@@ -102,7 +103,10 @@ void appendTexts(std::string& out, const std::vector<std::string>& texts) {
 
 std::optional<Puzzle> readPuzzle(std::string_view body) {
   rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseStopWhenDoneFlag>(body.data(), body.size());
+  // Read from the bytes as they are: rapidjson's text input would skip any
+  // of a byte-order mark's three bytes at the start, even a stray one.
+  rapidjson::MemoryStream stream(body.data(), body.size());
+  doc.ParseStream<rapidjson::kParseStopWhenDoneFlag>(stream);
   // An object cut off at the limit is incomplete, and so is refused here.
   if (doc.HasParseError()) return std::nullopt;
   Puzzle puzzle;

@@ -1,7 +1,6 @@
 // Saving the puzzle as a Word document or a PDF, and opening saved files.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "docx/build_docx.h"
 #include "json/first_value.h"
@@ -9,6 +8,7 @@
 #include "platform/platform.h"
 #include "record/file_name.h"
 #include "record/wire.h"
+#include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
 #include "server/unique_path.h"
@@ -27,19 +27,6 @@ const char* const kPdfError =
     "לא הצלחנו ליצור PDF. אפשר להשתמש בכפתור ההדפסה ולבחור \"שמירה כ-PDF\".";
 const size_t kOpenLimit = 4096;
 
-bool createFolder(const std::string& folder) {
-  std::error_code error;
-  fs::create_directories(toPath(folder), error);
-  return !error && fs::is_directory(toPath(folder), error);
-}
-
-bool writeWhole(const std::string& path, const std::string& bytes) {
-  std::ofstream file(toPath(path), std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return file.good();
-}
-
 // Removes a reserved name that a failed save left empty.
 void dropEmpty(const std::string& path) {
   std::error_code error;
@@ -53,7 +40,7 @@ std::string saveDocx(const Puzzle& puzzle, const std::string& folder, std::strin
   if (docx.error) return *docx.error;
   path = uniquePath(folder, fileName(puzzle.title), ".docx");
   if (path.empty()) return kSaveError;
-  if (!writeWhole(path, docx.bytes)) {
+  if (!platform::writeFile(path, docx.bytes).empty()) {
     // Our own new file, half written: nothing of the user's is lost by removing it.
     std::error_code error;
     fs::remove(toPath(path), error);
@@ -97,7 +84,7 @@ Operation saveFileOperation(App& app, const std::string& kind) {
       app.last = puzzle;
     }
     const std::string folder = platform::outputDir();
-    if (!createFolder(folder)) return kFolderError + folder;
+    if (!platform::createFolders(folder)) return kFolderError + folder;
 
     std::string path;
     std::string error = kind == "pdf" ? savePdf(app, *puzzle, folder, path)
@@ -123,11 +110,11 @@ Operation openOperation() {
         }
       }
     }
-    const std::string root = platform::cleanPath(platform::outputDir());
-    const std::string target = received.empty() ? root : platform::cleanPath(received);
-    if (target != root && platform::parentPath(target) != root) return std::string("forbidden");
-    createFolder(root);
-    platform::openPath(target);
+    const std::string root = platform::outputDir();
+    const std::optional<std::string> target = openTarget(root, received);
+    if (!target) return std::string("forbidden");
+    platform::createFolders(platform::cleanPath(root));
+    platform::openPath(*target);
     reply(out, "true");
     return std::string();
   };

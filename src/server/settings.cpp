@@ -4,7 +4,6 @@
 #include <rapidjson/document.h>
 
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -84,13 +83,15 @@ std::string settingsPath() {
 }
 
 Settings loadSettings() {
-  Settings settings;
   std::ifstream file(toPath(settingsPath()), std::ios::binary);
-  if (!file) return settings;
+  if (!file) return Settings{};
   std::stringstream content;
   content << file.rdbuf();
-  std::string text = content.str();
+  return decodeSettings(content.str());
+}
 
+Settings decodeSettings(std::string_view text) {
+  Settings settings;
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) return settings;
@@ -117,28 +118,9 @@ std::string encodeSettings(const Settings& settings) {
 }
 
 std::string saveSettings(const Settings& settings) {
-  namespace fs = std::filesystem;
-  const fs::path path = toPath(settingsPath());
-  const fs::path temporary = toPath(settingsPath() + ".tmp");
-  std::error_code error;
-  fs::create_directories(path.parent_path(), error);  // a failure shows in the write
-
-  std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-  const std::string text = encodeSettings(settings);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  if (!file.good()) {
-    fs::remove(temporary, error);
-    return "write " + fromPath(temporary) + ": the file could not be written";
-  }
-  fs::permissions(temporary, fs::perms(0644), error);
-  fs::rename(temporary, path, error);
-  if (error) {
-    std::string message = "rename " + fromPath(temporary) + ": " + error.message();
-    fs::remove(temporary, error);
-    return message;
-  }
-  return "";
+  const std::string path = settingsPath();
+  platform::createFolders(platform::parentPath(path));  // a failure shows in the write
+  return platform::replaceFile(path, encodeSettings(settings));
 }
 
 }  // namespace velorin

@@ -275,6 +275,8 @@ describe('/api/open', () => {
     ] : [
       ['a backslash is no separator here', `${root}\\file.pdf`],
     ]),
+    ['.. ended by a NUL byte, which the shell reads as the parent', `${root}/..\u0000x`],
+    ['a NUL byte in a file name', `${root}/a.pdf\u0000`],
   ];
 
   // [case, body, the target opened]; targets with the platform's separators.

@@ -43,6 +43,8 @@ const bad = [
   ['null', 'null'],
   ['empty body', ''],
   ['not JSON', 'puzzle'],
+  ['a stray byte before the object', Buffer.concat([Buffer.from([0xBF]), Buffer.from(json(puzzle()))])],
+  ['a byte-order mark before the object', Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(json(puzzle()))])],
   ['truncated', json(puzzle()).slice(0, -5)],
   ['ends at byte 65,537', endingAt(puzzle(), 65537)],
 ];

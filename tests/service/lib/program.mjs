@@ -94,6 +94,7 @@ class LinuxLayout {
 
   env(extra) {
     return {
+      ...sanitizerOptions(),
       HOME: this.dir('home'),
       XDG_CONFIG_HOME: this.dir('config'),
       XDG_CACHE_HOME: this.dir('cache'),
@@ -103,7 +104,12 @@ class LinuxLayout {
     };
   }
 
-  spawn(bin, env) { return spawn(bin, [], { env, stdio: 'ignore' }); }
+  // The program itself, or, with a `prelude` (a sandbox's own), /bin/sh
+  // running that shell (a umask, a limit) and then replacing itself with it.
+  spawn(bin, env, prelude) {
+    if (!prelude) return spawn(bin, [], { env, stdio: 'ignore' });
+    return spawn('/bin/sh', ['-c', `${prelude}\nexec "$0"`, bin], { env, stdio: 'ignore' });
+  }
 
   // Whether the process holds the socket listening on the port; true where
   // /proc cannot tell.
@@ -206,7 +212,7 @@ export class Sandbox {
 
   async startOnce(extra) {
     const began = Date.now();
-    const child = this.layout.spawn(this.bin, this.env(extra));
+    const child = this.layout.spawn(this.bin, this.env(extra), this.prelude);
     const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
     const program = { child, exited, pid: child.pid };
     // Wine's start takes longer than a native one.
@@ -246,7 +252,7 @@ export class Sandbox {
 
   // Runs the program to its end without waiting for it to answer.
   run(extra = {}) {
-    const child = this.layout.spawn(this.bin, this.env(extra));
+    const child = this.layout.spawn(this.bin, this.env(extra), this.prelude);
     return new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
   }
 }
@@ -264,6 +270,12 @@ export function holdsPort(pid) {
       try { return listening.has(readlinkSync(`/proc/${pid}/fd/${fd}`)); } catch { return false; }
     });
   } catch { return false; }
+}
+
+// The sanitizer builds (scripts/sanitize.sh) tell the program where to
+// write its reports.
+function sanitizerOptions() {
+  return Object.fromEntries(Object.entries(process.env).filter(([name]) => /^(ASAN|UBSAN|TSAN|LSAN)_OPTIONS$/.test(name)));
 }
 
 export async function stop(program) {

@@ -71,17 +71,17 @@ TEST(PuzzleCellSideTest, ShrinksOnlyWhereThePageRanOver) {
   for (int n = 5; n <= 25; ++n) {
     for (size_t words = 0; words <= 60; ++words) {
       SCOPED_TRACE(std::to_string(n) + " rows, " + std::to_string(words) + " words");
-      const int side = geometry::puzzleCellSide(n, words, true);
-      if (geometry::listRows(words) <= rowsThatFitted(n)) {
+      const int rows = geometry::listRows(words);
+      const geometry::PageText list{1, rows, rows, true};
+      const int side = geometry::puzzleCellSide(n, list);
+      if (rows <= rowsThatFitted(n)) {
         EXPECT_EQ(side, geometry::cellSide(n));
       } else {
         EXPECT_LT(side, geometry::cellSide(n));
-        EXPECT_LE(geometry::puzzlePageWithoutGrid(geometry::listRows(words), true, geometry::kSafeLinePercent) +
-                      n * side,
-                  geometry::kTextHeight);
+        EXPECT_LE(geometry::puzzlePageWithoutGrid(list, geometry::kSafeLinePercent) + n * side, geometry::kTextHeight);
       }
       // The sentence in place of the list always leaves room.
-      EXPECT_EQ(geometry::puzzleCellSide(n, words, false), geometry::cellSide(n));
+      EXPECT_EQ(geometry::puzzleCellSide(n, {1, rows, rows, false}), geometry::cellSide(n));
     }
   }
 }

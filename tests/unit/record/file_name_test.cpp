@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"device name with spaces before the full stop", "Com1 .x", "_Com1 .x"},
         Case{"numbered device name with a superscript", "LPT\u00B9", "_LPT\u00B9"},
         Case{"a longer word is not a device", "CONS", "CONS"},
-        Case{"COM without a digit is not a device", "COMX", "COMX"}),
+        Case{"COM without a digit is not a device", "COMX", "COMX"},
+        Case{"a device name that the cut leaves alone", "aux" + std::string(57, ' ') + "tail", "_aux" + std::string(56, ' ')}),
     [](const testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -1,0 +1,57 @@
+// The lines the puzzle page's title and word list take, as the page fit
+// counts them.
+#include "docx/page_text.h"
+
+#include <gtest/gtest.h>
+
+#include "docx/text_lines.h"
+#include "fixtures.h"
+
+namespace velorin {
+namespace {
+
+std::string times(int count, const std::string& text) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+// The title's size and width: a line holds 19.05 ems, 29 wide letters.
+TEST(EstimatedLinesTest, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
+  const std::string wide = "ש", narrow = "ו", point = "\u05B8";
+  struct Case {
+    std::string name, text;
+    int lines;
+  } cases[] = {
+      {"empty", "", 1},
+      {"a short title", "חיות הבית", 1},
+      {"29 wide letters", times(29, wide), 1},
+      {"30 wide letters, broken inside the word", times(30, wide), 2},
+      {"points take no room", times(29, wide + point), 1},
+      {"narrow letters take less", times(47, narrow), 1},
+      {"two words that share a line", times(14, wide) + " " + times(14, wide), 1},
+      {"two words that do not", times(15, wide) + " " + times(14, wide), 2},
+      {"spaces at the end hang", times(29, wide) + "   ", 1},
+      {"80 wide letters", times(80, wide), 3},
+      {"Latin capitals, a full em each", times(20, "W"), 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(estimatedLines(c.text, 52, geometry::kTextWidth), c.lines) << c.name;
+}
+
+TEST(PageTextTest, ARowOfTheListIsAsTallAsItsLongestEntry) {
+  Puzzle p = fixtures::puzzle(12, 8, true, true);
+  (*p.words)[5] = "מחזור המים בטבע ובאקלים";  // second row of four
+  const geometry::PageText text = pageText(p);
+  EXPECT_EQ(text.titleLines, 1);
+  EXPECT_EQ(text.listRows, 2);
+  EXPECT_EQ(text.listLines, 1 + 2);
+  EXPECT_TRUE(text.pageBreak);
+
+  p.title = times(40, "ש");
+  p.solution = false;
+  EXPECT_EQ(pageText(p).titleLines, 2);
+  EXPECT_FALSE(pageText(p).pageBreak);
+}
+
+}  // namespace
+}  // namespace velorin
