@@ -230,8 +230,23 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
   if (!read) request.readBody(0);
 
   out.status = reply.status;
-  for (auto& [name, value] : reply.headers) out.set_header(name, value);
-  out.body = std::move(reply.body);
+  const auto& shared = reply.sharedBody;
+  // A shared body is written from where it lies, without a copy per reply.
+  // Range requests take the library's own way, which cuts a copy.
+  bool fromShared = shared && !shared->empty() && !in.has_header("Range");
+  std::string type;
+  for (auto& [name, value] : reply.headers) {
+    if (fromShared && name == "Content-Type") type = value;
+    else out.set_header(name, value);
+  }
+  if (fromShared) {
+    out.set_content_provider(shared->size(), type,
+                             [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                               return sink.write(shared->data() + offset, length);
+                             });
+  } else {
+    out.body = shared ? *shared : std::move(reply.body);
+  }
 }
 
 }  // namespace

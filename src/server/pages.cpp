@@ -81,7 +81,8 @@ std::string fill(const App& app, std::string_view templateText) {
 }
 
 Handler studioHandler(std::string filledStudio) {
-  return [filled = std::move(filledStudio)](const Request& request, Reply& out) {
+  auto filled = std::make_shared<const std::string>(std::move(filledStudio));
+  return [filled](const Request& request, Reply& out) {
     if (request.path == "/") page(out, filled);
     else errorReply(out, 404, kNotFound);
   };
@@ -105,7 +106,7 @@ Handler printHandler(App& app, std::string filledPrint) {
     std::string text = filled;
     size_t at = text.find("__PUZZLE__");
     if (at != std::string::npos) text.replace(at, 10, wireJson(*last));
-    page(out, std::move(text));
+    page(out, std::make_shared<const std::string>(std::move(text)));
   };
 }
 
