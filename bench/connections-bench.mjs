@@ -3,7 +3,8 @@
 //     request and holding it; then, while they hold, fresh connections that
 //     send a whole request: time from connect to the first byte of the reply;
 //   - idle: CPU and wake-ups of the program while 6 and 64 kept-alive
-//     connections sit idle after one request each;
+//     connections sit idle after one request each, and while the studio page
+//     is open in headless Chromium (which pings every 10 s);
 //   - trickle: a client that sends one header line every 0.5 s: how long after
 //     its first byte the program closes the connection.
 // The accepting rounds also run against nginx (when installed) on another
@@ -16,6 +17,7 @@ import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:f
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { launchBrowser } from '../tests/e2e/lib/browser.mjs';
 import { HOST, PORT, Sandbox, api, sleep, stop } from '../tests/service/lib/program.mjs';
 import { cpuMs, switches, threadCount, wakeupsSince } from '../tests/service/lib/proc.mjs';
 
@@ -171,6 +173,32 @@ async function idle(program, count) {
   await sleep(300);
 }
 
+// CPU and wake-ups of the program over the idle window, as a line of text.
+async function idleFigures(program) {
+  const cpu0 = cpuMs(program.pid);
+  const switches0 = switches(program.pid);
+  const t0 = performance.now();
+  await sleep(IDLE_SECONDS * 1000);
+  const seconds = (performance.now() - t0) / 1000;
+  const cpu = cpuMs(program.pid) - cpu0;
+  const woken = wakeupsSince(program.pid, switches0);
+  return `CPU ${(cpu / 10 / seconds).toFixed(2)} % (${cpu} ms) over ${seconds.toFixed(1)} s,`
+    + ` ${(woken / seconds).toFixed(1)} wake-ups/s, ${threadCount(program.pid)} threads`;
+}
+
+async function studioOpen(program) {
+  await api(program, '/api/accept');
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.goto(`http://${HOST}/`, { waitUntil: 'load' });
+    await sleep(1000);  // the page asks for its state and settles
+    console.log(`idle, the studio open in headless Chromium: ${await idleFigures(program)}`);
+  } finally {
+    await browser.close();
+  }
+}
+
 async function trickle(program) {
   await api(program, '/api/ping');
   const socket = await connect();
@@ -200,6 +228,7 @@ const program = await sandbox.start();
 try {
   await accepting('velorin', PORT, () => api(program, '/api/ping'));
   for (const count of [6, 64]) await idle(program, count);
+  await studioOpen(program);
   await trickle(program);
 } finally {
   await stop(program);
