@@ -43,8 +43,10 @@ class Connection final : public httplib::Stream {
   // Whether a read failed because the headers' time was up.
   bool expired() const { return expired_; }
 
-  // Sleeps until the client sends the next request (true) or closes (false).
+  // Sleeps until the client sends the next request (true) or closes (false);
+  // an idle connection has no time limit.
   bool awaitRequest() {
+    deadline_.reset();
     if (!flush()) return false;
     return start_ < end_ || receive() > 0;
   }
