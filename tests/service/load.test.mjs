@@ -19,7 +19,8 @@ describe('load', () => {
       for (const [kind, count] of Object.entries(run.counts)) assert.ok(count > 0, `${kind} was served`);
       assert.ok(run.rss.loaded <= run.rss.warm * 1.1,
         `resident memory ${run.rss.loaded} KiB after the soak, ${run.rss.warm} KiB after the warm-up`);
-      assert.equal(run.threads.settled, run.threads.idle, 'the connections\' threads have ended');
+      assert.ok(run.threads.settled <= run.threads.idle,
+        `threads: ${run.threads.idle} idle before, ${run.threads.settled} once the clients have gone`);
     } finally {
       await stop(program);
       rmSync(sandbox.root, { recursive: true, force: true });

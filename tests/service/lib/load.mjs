@@ -69,6 +69,7 @@ export async function soak(program, { seconds, warmup = 2, connections = 16 }) {
   const counts = Object.fromEntries(kinds.map(([name]) => [name, 0]));
   const failures = [];
   let errors = 0;
+  await sleep(300);  // the window opener's thread ends just after the start
   const idleThreads = threadCount(program.pid);
   const idleRss = rssKiB(program.pid);
   let warmRss = null;
