@@ -7,6 +7,7 @@ import { rmSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import { Sandbox, api, stop } from './lib/program.mjs';
 import { crashRounds, soak } from './lib/load.mjs';
+import { sanitized } from './lib/proc.mjs';
 
 describe('load', () => {
   test('16 kept-alive connections for 10 s: no errors, memory and threads settle', { timeout: 60_000 }, async () => {
@@ -17,8 +18,10 @@ describe('load', () => {
       const run = await soak(program, { seconds: 10, warmup: 2, connections: 16 });
       assert.equal(run.errors, 0, run.failures.join('; '));
       for (const [kind, count] of Object.entries(run.counts)) assert.ok(count > 0, `${kind} was served`);
-      assert.ok(run.rss.loaded <= run.rss.warm * 1.1,
-        `resident memory ${run.rss.loaded} KiB after the soak, ${run.rss.warm} KiB after the warm-up`);
+      if (!sanitized(program.pid)) {
+        assert.ok(run.rss.loaded <= run.rss.warm * 1.1,
+          `resident memory ${run.rss.loaded} KiB after the soak, ${run.rss.warm} KiB after the warm-up`);
+      }
       assert.ok(run.threads.settled <= run.threads.idle,
         `threads: ${run.threads.idle} idle before, ${run.threads.settled} once the clients have gone`);
     } finally {

@@ -46,3 +46,9 @@ export function wakeupsSince(pid, before) {
   for (const [task, count] of switches(pid)) sum += count - (before.get(task) ?? 0);
   return sum;
 }
+
+// Whether the process runs a sanitizer build (AddressSanitizer or
+// ThreadSanitizer): their memory grows by design (quarantine, shadow).
+export function sanitized(pid) {
+  return /__(?:asan|tsan)_init/.test(readFileSync(`/proc/${pid}/exe`, 'latin1'));
+}
