@@ -17,7 +17,7 @@ const sandbox = new Sandbox();
 const program = await sandbox.start();
 try {
   await api(program, '/api/accept');
-  const run = await soak(program, { seconds, warmup, connections: 16 });
+  const run = await soak(program, { folder: sandbox.puzzlesFolder, seconds, warmup, connections: 16 });
   const mb = (kib) => (kib / 1024).toFixed(1);
   console.log(`soak, 16 kept-alive connections, ${seconds} s after a ${warmup}-second warm-up:`);
   console.log(`  requests ${run.requests} (${Object.entries(run.counts).map(([k, v]) => `${k} ${v}`).join(', ')}),`

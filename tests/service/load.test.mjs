@@ -15,7 +15,7 @@ describe('load', () => {
     const program = await sandbox.start();
     try {
       await api(program, '/api/accept');
-      const run = await soak(program, { seconds: 10, warmup: 2, connections: 16 });
+      const run = await soak(program, { folder: sandbox.puzzlesFolder, seconds: 10, warmup: 2, connections: 16 });
       assert.equal(run.errors, 0, run.failures.join('; '));
       for (const [kind, count] of Object.entries(run.counts)) assert.ok(count > 0, `${kind} was served`);
       if (!sanitized(program.pid)) {

@@ -25,8 +25,9 @@ function call(agent, method, path, token, body) {
 }
 
 // The page's requests, each with what a right reply looks like. The DOCX
-// gets a title of its own each time, and its file is removed at once.
-function mix(program) {
+// gets a title of its own each time, and its file in `folder` (the puzzles
+// folder, as this side sees it) is removed at once.
+function mix(program, folder) {
   let serial = 0;
   const page = Buffer.byteLength(program.page);
   return [
@@ -51,7 +52,7 @@ function mix(program) {
       const record = puzzle({ title: `עומס ${++serial}`, solution: true });
       const reply = await call(agent, 'POST', '/api/docx', program.token, JSON.stringify(record));
       if (reply.status !== 200) return false;
-      const file = JSON.parse(reply.text).path;
+      const file = path.join(folder, JSON.parse(reply.text).name);
       const written = existsSync(file);
       rmSync(file, { force: true });
       return written;
@@ -60,12 +61,12 @@ function mix(program) {
 }
 
 // Runs `connections` kept-alive clients, each going round the mix, for
-// `warmup` and then `seconds` more. Returns counts per kind, errors (with
+// `warmup` and then `seconds` more; `folder` is the puzzles folder. Returns counts per kind, errors (with
 // the first few reasons), and the program's resident memory and threads:
 // idle before, after the warm-up, at the end of the soak (connections still
 // open), and once the clients have closed them and the program is idle.
-export async function soak(program, { seconds, warmup = 2, connections = 16 }) {
-  const kinds = mix(program);
+export async function soak(program, { folder, seconds, warmup = 2, connections = 16 }) {
+  const kinds = mix(program, folder);
   const counts = Object.fromEntries(kinds.map(([name]) => [name, 0]));
   const failures = [];
   let errors = 0;
@@ -130,8 +131,14 @@ export async function postDraftsUntilKilled(program, { from, delayMs, padding = 
   let acknowledged = null;
   let sent = null;
   let killed = false;
-  const killer = sleep(delayMs).then(() => { killed = true; return stop(program); });
   const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
+  // Under Wine the connection can outlive the killed program (Wine's server
+  // holds the socket): closing it ends a request that is under way.
+  const killer = sleep(delayMs).then(async () => {
+    killed = true;
+    await stop(program);
+    agent.destroy();
+  });
   // A draft near the body limit, so that a kill often lands inside a write.
   const filler = 'ש'.repeat(padding / 2);
   for (let n = from; !killed; n++) {
@@ -144,7 +151,6 @@ export async function postDraftsUntilKilled(program, { from, delayMs, padding = 
     }
   }
   await killer;
-  agent.destroy();
   return { acknowledged, sent };
 }
 
