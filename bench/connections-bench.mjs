@@ -173,7 +173,8 @@ async function idle(program, count) {
   await sleep(300);
 }
 
-// CPU and wake-ups of the program over the idle window, as a line of text.
+// CPU (per cent and milliseconds) and wake-ups of the program over the idle
+// window, as text.
 async function idleFigures(program) {
   const cpu0 = cpuMs(program.pid);
   const switches0 = switches(program.pid);
@@ -182,7 +183,7 @@ async function idleFigures(program) {
   const seconds = (performance.now() - t0) / 1000;
   const cpu = cpuMs(program.pid) - cpu0;
   const woken = wakeupsSince(program.pid, switches0);
-  return `CPU ${(cpu / 10 / seconds).toFixed(2)} % (${cpu} ms) over ${seconds.toFixed(1)} s,`
+  return `${(cpu / 10 / seconds).toFixed(2)} % (${cpu} ms) over ${seconds.toFixed(1)} s,`
     + ` ${(woken / seconds).toFixed(1)} wake-ups/s, ${threadCount(program.pid)} threads`;
 }
 
@@ -193,7 +194,8 @@ async function studioOpen(program) {
     const page = await browser.newPage();
     await page.goto(`http://${HOST}/`, { waitUntil: 'load' });
     await sleep(1000);  // the page asks for its state and settles
-    console.log(`idle, the studio open in headless Chromium: ${await idleFigures(program)}`);
+    // bench/report.mjs reads this line ("idle CPU…: N %").
+    console.log(`idle CPU, the studio open in headless Chromium: ${await idleFigures(program)}`);
   } finally {
     await browser.close();
   }

@@ -349,19 +349,21 @@ errors() {  # errors NAME: the sum over the rounds
 ratio() { if [ "$2" != - ]; then awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; else echo -; fi; }
 
 echo
-echo "resident memory (VmRSS): $((rss_start)) KiB idle after start, $((rss_after)) KiB after the load" \
+echo "resident memory (VmRSS): $((rss_start)) KiB after start, $((rss_after)) KiB after the load" \
   "($((4 * rounds)) wrk runs of $duration; $threads_after threads)"
 echo "page: $page_bytes bytes; wrk $duration per run, $rounds round(s) per row, medians;" \
   "load average now $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-printf '%-15s %5s | %9s %8s %8s %6s %7s | %9s %8s %8s %6s %7s | %6s %6s\n' request conns \
+# bench/report.mjs reads the rows by their first two columns.
+printf '%-16s %-12s | %9s %8s %8s %6s %7s | %9s %8s %8s %6s %7s | %6s %6s\n' request connections \
   "velorin/s" "p50 ms" "p99 ms" errors "cpu us" "nginx/s" "p50 ms" "p99 ms" errors "cpu us" "r/s x" "cpu x"
 for what in get ping; do
   for c in 1 16; do
     v=velorin-$what-c$c g=nginx-$what-c$c
     label=$([ $what = get ] && echo "GET /" || echo "POST /api/ping")
     vr=$(median "$v" 2) gr=$(median "$g" 2) vc=$(median "$v" 7) gc=$(median "$g" 7)
-    printf '%-15s %5s | %9s %8s %8s %6s %7s | %9s %8s %8s %6s %7s | %6s %6s\n' "$label" "$c" \
+    printf '%-16s %-12s | %9s %8s %8s %6s %7s | %9s %8s %8s %6s %7s | %6s %6s\n' "$label" \
+      "$c ($([ "$c" = 1 ] && echo -t1 || echo -t2))" \
       "$vr" "$(median "$v" 3)" "$(median "$v" 4)" "$(errors "$v")" "$vc" \
       "$gr" "$(median "$g" 3)" "$(median "$g" 4)" "$(errors "$g")" "$gc" \
       "$(ratio "$vr" "$gr")" "$(ratio "$vc" "$gc")"
