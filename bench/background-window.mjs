@@ -3,9 +3,8 @@
 //
 // The real program opens its app window in Debian's Chromium, headed, on an Xvfb desktop
 // with a window manager (a headless page never counts as hidden). The window is minimised
-// for MINUTES minutes (10 by default) and then closed. The pings are seen as the browser's
-// new connections to the program's port (the program closes an idle connection after 5 s,
-// so each ping 10 s apart opens one).
+// for MINUTES minutes (10 by default) and then closed. The pings are seen as the bytes
+// the program receives on its connections (kernel TCP statistics).
 //
 //   VELORIN_BIN=build/velorin node bench/background-window.mjs
 //   MINUTES=3 GRACE=10 ...   a shorter run: Chromium's slowing of hidden pages' timers starts

@@ -69,11 +69,13 @@ step "reading puzzles" "$build/record_bench" "${gbench[@]}"
 # Each service benchmark prints its figures as text; bench/report.mjs reads them from
 # service.txt (the lines it looks for are listed there). A new service benchmark is one more
 # line here, appending to the same file.
+# The steps are joined with && because `step` runs this where set -e does not hold.
 service() {
   if [ $quick -eq 1 ]; then
-    STARTS=1 DURATION=1s bash bench/service-bench.sh --quick
+    STARTS=1 DURATION=1s bash bench/service-bench.sh --quick &&
+      node bench/connections-bench.mjs --quick && node bench/soak.mjs --quick && node bench/crash.mjs --quick
   else
-    bash bench/service-bench.sh
+    bash bench/service-bench.sh && node bench/connections-bench.mjs && node bench/soak.mjs && node bench/crash.mjs
   fi
 }
 step "service" eval 'service | tee -a "$results/service.txt"'

@@ -7,15 +7,33 @@
 # Needs wrk and nginx: run `bash scripts/setup.sh --bench` first, and build
 # the program (build/velorin, or name another one in VELORIN_BIN).
 #
-# Settings (environment): VELORIN_BIN, STARTS (10), DURATION (10s),
+#   bash bench/service-bench.sh            the full run
+#   bash bench/service-bench.sh --quick    3 starts, 1-second loads, no nginx
+#                                          (for CI: proves the benchmark runs)
+#
+# Each load row runs ROUNDS times, the program and nginx one after the other,
+# so that both meet the same machine; the table gives the median round. The
+# server's CPU time per request (all its threads, or nginx's master and
+# workers) is the figure least moved by other work on the machine.
+#
+# Settings (environment): VELORIN_BIN, STARTS (10), DURATION (5s), ROUNDS (3),
 # NGINX_PORT (47821), PORT_WAIT (300 seconds to wait for a busy port).
 set -euo pipefail
 export LC_ALL=C
 
+quick=0
+for arg in "$@"; do
+  case "$arg" in
+    --quick) quick=1 ;;
+    *) echo "service-bench: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${VELORIN_BIN:-$root/build/velorin}
-starts=${STARTS:-10}
-duration=${DURATION:-10s}
+starts=${STARTS:-$([ $quick -eq 1 ] && echo 3 || echo 10)}
+duration=${DURATION:-$([ $quick -eq 1 ] && echo 1s || echo 5s)}
+rounds=${ROUNDS:-$([ $quick -eq 1 ] && echo 1 || echo 3)}
 nginx_port=${NGINX_PORT:-47821}
 port_wait=${PORT_WAIT:-300}
 port=47820
@@ -27,7 +45,7 @@ die() { echo "service-bench: $*" >&2; exit 1; }
 command -v wrk >/dev/null || die "wrk is missing: run bash scripts/setup.sh --bench"
 nginx_bin=$(command -v nginx || true)
 [ -n "$nginx_bin" ] || { [ -x /usr/sbin/nginx ] && nginx_bin=/usr/sbin/nginx; }
-[ -n "$nginx_bin" ] || die "nginx is missing: run bash scripts/setup.sh --bench"
+[ -n "$nginx_bin" ] || [ $quick -eq 1 ] || die "nginx is missing: run bash scripts/setup.sh --bench"
 [ "${BASH_VERSINFO[0]}" -ge 5 ] || die "bash 5 is needed (EPOCHREALTIME)"
 
 # ---- clean-up --------------------------------------------------------------
@@ -168,17 +186,30 @@ rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 # ---- wrk ---------------------------------------------------------------------
 
-# load NAME PORT PATH THREADS CONNECTIONS [LUA]: one wrk run; adds a table row.
+# CPU time of a process and its child processes (nginx's workers), in ticks
+# of 10 ms; threads are counted in their process.
+cpu_ticks() {
+  local pid total=0
+  for pid in "$1" $(ps -o pid= --ppid "$1"); do
+    total=$((total + $(awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat" 2>/dev/null || echo 0)))
+  done
+  echo "$total"
+}
+
+# load NAME PORT PATH THREADS CONNECTIONS LUA PID: one wrk run against the
+# server PID; adds a row: name, r/s, p50 ms, p99 ms, requests, errors,
+# server CPU microseconds per request.
 rows=()
 load() {
-  local name=$1 p=$2 path=$3 threads=$4 conns=$5 lua=${6:-} out="$work/wrk-$1.txt"
-  local args=(-t"$threads" -c"$conns" -d"$duration" --latency)
-  [ -n "$lua" ] && args+=(-s "$lua")
+  local name=$1 p=$2 path=$3 threads=$4 conns=$5 lua=$6 pid=$7 out="$work/wrk-$1.txt" cpu0 cpu1
+  local args=(-t"$threads" -c"$conns" -d"$duration" --latency -s "$lua")
+  cpu0=$(cpu_ticks "$pid")
   wrk "${args[@]}" "http://127.0.0.1:$p$path" >"$out" 2>&1 &
   wrk_pid=$!
   wait "$wrk_pid" || { cat "$out" >&2; die "wrk failed ($name)"; }
   wrk_pid=''
-  rows+=("$(awk -v name="$name" '
+  cpu1=$(cpu_ticks "$pid")
+  rows+=("$(awk -v name="$name" -v ticks=$((cpu1 - cpu0)) '
     function ms(v) {
       if (v ~ /us$/) return v / 1000; if (v ~ /ms$/) return v + 0
       if (v ~ /m$/) return v * 60000; if (v ~ /s$/) return v * 1000; return v
@@ -189,7 +220,7 @@ load() {
     /requests in/ { total = $1 }
     /Non-2xx or 3xx responses:/ { bad += $NF }
     /Socket errors:/ { gsub(/,/, ""); bad += $4 + $6 + $8 + $10 }
-    END { printf "%s %.0f %.3f %.3f %d %d", name, rps, p50, p99, total, bad }' "$out")")
+    END { printf "%s %.0f %.3f %.3f %d %d %.1f", name, rps, p50, p99, total, bad, ticks * 10000 / (total ? total : 1) }' "$out")")
   echo "  ${rows[-1]}" >&2
 }
 
@@ -197,7 +228,7 @@ load() {
 
 echo "machine: $(nproc) cores, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)," \
   "$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo), load average $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "program: $bin; wrk $(wrk --version 2>&1 | awk 'NR==1 { print $2 }'); $("$nginx_bin" -v 2>&1)"
+echo "program: $bin; wrk $(wrk --version 2>&1 | awk 'NR==1 { print $2 }')$([ $quick -eq 1 ] || echo "; $("$nginx_bin" -v 2>&1)")"
 
 # Start-up: the median of several starts, each stopped by its pid.
 samples=()
@@ -213,7 +244,8 @@ fmt_ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
 echo "start-up to first 200 on / over $n starts: median $(fmt_ms "$median_us") ms" \
   "(min $(fmt_ms "${sorted[0]}"), max $(fmt_ms "${sorted[n - 1]}"))"
 
-# The instance under load.
+# The instance under load, and nginx on another loopback port serving the
+# same page bytes.
 start_velorin_retrying
 sleep 1  # let the window opener run
 rss_start=$(rss_kib "$velorin_pid")
@@ -234,22 +266,12 @@ wrk.method = "POST"
 wrk.body = ""
 wrk.headers["X-Token"] = "$token"
 EOF
+printf 'wrk.method = "GET"\n' >"$work/get.lua"
 
-# The program ends after 45 s without a guarded call: ping before each GET run.
-ping_velorin; load velorin-get-c1 "$port" / 1 1
-ping_velorin; load velorin-get-c16 "$port" / 2 16
-ping_velorin; load velorin-ping-c1 "$port" /api/ping 1 1 "$work/ping.lua"
-ping_velorin; load velorin-ping-c16 "$port" /api/ping 2 16 "$work/ping.lua"
-ping_velorin
-sleep 1
-rss_after=$(rss_kib "$velorin_pid")
-threads_after=$(awk '/^Threads:/ { print $2 }' "/proc/$velorin_pid/status")
-stop "$velorin_pid"; velorin_pid=''
-
-# nginx on another loopback port, serving the same page bytes.
-port_open "$nginx_port" && die "port $nginx_port is taken: set NGINX_PORT"
-mkdir -p "$www/temp"
-cat >"$www/nginx.conf" <<EOF
+if [ $quick -eq 0 ]; then
+  port_open "$nginx_port" && die "port $nginx_port is taken: set NGINX_PORT"
+  mkdir -p "$www/temp"
+  cat >"$www/nginx.conf" <<EOF
 daemon off;
 worker_processes auto;
 pid $www/nginx.pid;
@@ -280,39 +302,71 @@ http {
   }
 }
 EOF
-"$nginx_bin" -p "$www" -c "$www/nginx.conf" -e "$www/error.log" >>"$work/nginx.log" 2>&1 &
-nginx_pid=$!
-for _ in $(seq 50); do port_open "$nginx_port" && break; sleep 0.1; done
-port_open "$nginx_port" || { cat "$www/error.log" "$work/nginx.log" >&2; die "nginx did not start"; }
-request "$nginx_port" GET / && [ "$status" = 200 ] && cmp -s "$work/body" "$www/html/index.html" ||
-  die "nginx does not serve the same page"
-load nginx-get-c1 "$nginx_port" / 1 1
-load nginx-get-c16 "$nginx_port" / 2 16
-load nginx-ping-c1 "$nginx_port" /api/ping 1 1 "$work/ping.lua"
-load nginx-ping-c16 "$nginx_port" /api/ping 2 16 "$work/ping.lua"
+  "$nginx_bin" -p "$www" -c "$www/nginx.conf" -e "$www/error.log" >>"$work/nginx.log" 2>&1 &
+  nginx_pid=$!
+  for _ in $(seq 50); do port_open "$nginx_port" && break; sleep 0.1; done
+  port_open "$nginx_port" || { cat "$www/error.log" "$work/nginx.log" >&2; die "nginx did not start"; }
+  request "$nginx_port" GET / && [ "$status" = 200 ] && cmp -s "$work/body" "$www/html/index.html" ||
+    die "nginx does not serve the same page"
+fi
+
+# Row by row, round by round: the program, then nginx. The program ends after
+# 45 s without a guarded call: ping before each of its runs.
+for spec in "get / 1 1" "get / 2 16" "ping /api/ping 1 1" "ping /api/ping 2 16"; do
+  read -r what path threads conns <<<"$spec"
+  for round in $(seq "$rounds"); do
+    ping_velorin
+    load "velorin-$what-c$conns-$round" "$port" "$path" "$threads" "$conns" "$work/$what.lua" "$velorin_pid"
+    if [ -n "$nginx_pid" ]; then
+      load "nginx-$what-c$conns-$round" "$nginx_port" "$path" "$threads" "$conns" "$work/$what.lua" "$nginx_pid"
+    fi
+  done
+done
+ping_velorin
+sleep 1
+rss_after=$(rss_kib "$velorin_pid")
+threads_after=$(awk '/^Threads:/ { print $2 }' "/proc/$velorin_pid/status")
+stop "$velorin_pid"; velorin_pid=''
 stop "$nginx_pid"; nginx_pid=''
 
 # ---- the table -----------------------------------------------------------------
 
-declare -A rps p50 p99 reqs bad
-for row in "${rows[@]}"; do
-  read -r name r a b t e <<<"$row"
-  rps[$name]=$r p50[$name]=$a p99[$name]=$b reqs[$name]=$t bad[$name]=$e
-done
+# median NAME FIELD: the median over the rounds of one field of NAME's rows
+# (fields: 2 r/s, 3 p50, 4 p99, 5 requests, 6 errors, 7 CPU us per request).
+median() {
+  local row
+  for row in "${rows[@]}"; do
+    if [[ $row == "$1-"* ]]; then echo "$row"; fi
+  done | awk -v f="$2" '{ print $f }' | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'
+}
+errors() {  # errors NAME: the sum over the rounds
+  local row
+  for row in "${rows[@]}"; do
+    if [[ $row == "$1-"* ]]; then echo "$row"; fi
+  done | awk '{ s += $6 } END { print NR ? s : "-" }'
+}
+ratio() { if [ "$2" != - ]; then awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; else echo -; fi; }
 
 echo
-echo "idle resident memory (VmRSS): $((rss_start)) KiB after start, $((rss_after)) KiB after the load ($threads_after threads)"
-echo "page: $page_bytes bytes; wrk $duration per row; load average now $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "resident memory (VmRSS): $((rss_start)) KiB after start, $((rss_after)) KiB after the load" \
+  "($((4 * rounds)) wrk runs of $duration; $threads_after threads)"
+echo "page: $page_bytes bytes; wrk $duration per run, $rounds round(s) per row, medians;" \
+  "load average now $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
-printf '%-16s %-12s | %10s %9s %9s %6s | %10s %9s %9s %6s\n' request connections \
-  "velorin r/s" "p50 ms" "p99 ms" errors "nginx r/s" "p50 ms" "p99 ms" errors
+# bench/report.mjs reads the rows by their first two columns.
+printf '%-16s %-12s | %9s %8s %8s %6s %7s | %9s %8s %8s %6s %7s | %6s %6s\n' request connections \
+  "velorin/s" "p50 ms" "p99 ms" errors "cpu us" "nginx/s" "p50 ms" "p99 ms" errors "cpu us" "r/s x" "cpu x"
 for what in get ping; do
   for c in 1 16; do
     v=velorin-$what-c$c g=nginx-$what-c$c
     label=$([ $what = get ] && echo "GET /" || echo "POST /api/ping")
-    printf '%-16s %-12s | %10s %9s %9s %6s | %10s %9s %9s %6s\n' "$label" \
+    vr=$(median "$v" 2) gr=$(median "$g" 2) vc=$(median "$v" 7) gc=$(median "$g" 7)
+    printf '%-16s %-12s | %9s %8s %8s %6s %7s | %9s %8s %8s %6s %7s | %6s %6s\n' "$label" \
       "$c ($([ "$c" = 1 ] && echo -t1 || echo -t2))" \
-      "${rps[$v]}" "${p50[$v]}" "${p99[$v]}" "${bad[$v]}" \
-      "${rps[$g]}" "${p50[$g]}" "${p99[$g]}" "${bad[$g]}"
+      "$vr" "$(median "$v" 3)" "$(median "$v" 4)" "$(errors "$v")" "$vc" \
+      "$gr" "$(median "$g" 3)" "$(median "$g" 4)" "$(errors "$g")" "$gc" \
+      "$(ratio "$vr" "$gr")" "$(ratio "$vc" "$gc")"
   done
 done
+echo "(r/s x: the program's requests per second over nginx's; cpu x: its CPU time per request over nginx's)"

@@ -28,6 +28,8 @@ test_packages+=(lintian desktop-file-utils appstream iproute2)
 test_packages+=(clang libclang-rt-14-dev libexpat1-dev strace)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   googletest wine wine64 iproute2)
+# ss, which tells the app-window test when a request reaches the program.
+test_packages+=(iproute2)
 bench_packages=(wrk nginx-light hyperfine)
 
 want_test=0 want_bench=0 want_windows=0

@@ -13,19 +13,26 @@ namespace {
 
 const char* const kBaseAddress = "http://127.0.0.1:47820/";
 
-// Looks every 5 seconds; the steady clock ignores changes of the wall clock.
+// Looks every 5 seconds and ends the process at the first look that finds
+// the last guarded call more than 45 seconds old; the steady clock ignores
+// changes of the wall clock. Calls only ever move `ping` later, so a look
+// before ping + 45 s cannot end anything: the watchdog sleeps straight to
+// the first look after it, and an open page never wakes it.
 [[noreturn]] void idleWatchdog(velorin::App& app) {
   using namespace std::chrono;
-  auto tick = steady_clock::now();
+  constexpr auto every = seconds(5), limit = seconds(45);
+  auto tick = steady_clock::now() + every;
   for (;;) {
-    tick += seconds(5);
     std::this_thread::sleep_until(tick);
-    steady_clock::duration idle;
+    steady_clock::time_point ping;
     {
       std::lock_guard lock(app.mu);
-      idle = steady_clock::now() - app.ping;
+      ping = app.ping;
     }
-    if (idle > seconds(45)) std::_Exit(0);
+    if (steady_clock::now() - ping > limit) std::_Exit(0);
+    // The next look that could end it: the first tick past ping + limit.
+    auto wait = ping + limit - tick;
+    tick += (wait / every + 1) * every;
   }
 }
 

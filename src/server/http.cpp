@@ -1,15 +1,175 @@
 // The HTTP listener over cpp-httplib: our own socket options (no port
-// sharing), a thread per connection, a 5-second limit on reading a request.
+// sharing), a thread per connection that sleeps until its client sends, and
+// a 5-second limit on reading a request's headers, counted from its start.
+// The library parses requests and writes replies; the connection loop and
+// the socket reads and writes under it are ours.
 #include "server/http.h"
 
+// The library's compile-time settings. poll (WSAPoll on Windows) instead of
+// select, which cannot watch sockets numbered past FD_SETSIZE. A full-size
+// listen queue: with the library's 5, connections that arrive together lose
+// their SYN and wait a second for its retry.
+#define CPPHTTPLIB_USE_POLL
+#define CPPHTTPLIB_LISTEN_BACKLOG SOMAXCONN
 #include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <optional>
+#include <thread>
 
 #include "platform/platform.h"
 
-#include <thread>
-
 namespace velorin {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The whole of a request's headers must arrive within this time of its start.
+constexpr auto kHeaderLimit = std::chrono::seconds(5);
+
+// One client connection, as the library's stream. Reads wait for the client
+// without a limit, except for a request's headers, which must all arrive
+// before their deadline. Writes gather until the stream waits for its client
+// or the request is done, so a small reply leaves in one packet.
+class Connection final : public httplib::Stream {
+ public:
+  explicit Connection(socket_t sock) : sock_(sock) {}
+
+  // From now, the request's headers have kHeaderLimit to arrive.
+  void limitHeaders() { deadline_ = Clock::now() + kHeaderLimit; }
+  void headersRead() { deadline_.reset(); }
+  // Whether a read failed because the headers' time was up.
+  bool expired() const { return expired_; }
+
+  // Sleeps until the client sends the next request (true) or closes (false);
+  // an idle connection has no time limit.
+  bool awaitRequest() {
+    deadline_.reset();
+    if (!flush()) return false;
+    return start_ < end_ || receive() > 0;
+  }
+
+  // Sends what the writes gathered; false once sending has failed.
+  bool flush() {
+    size_t sent = 0;
+    while (!failed_ && sent < out_.size()) {
+      ssize_t n = httplib::detail::send_socket(sock_, out_.data() + sent, out_.size() - sent, 0);
+      if (n <= 0) failed_ = true;
+      else sent += static_cast<size_t>(n);
+    }
+    out_.clear();
+    return !failed_;
+  }
+
+  bool is_readable() const override { return start_ < end_; }
+  bool is_writable() const override { return !failed_; }
+
+  ssize_t read(char* ptr, size_t size) override {
+    if (start_ == end_) {
+      ssize_t n = receive();
+      if (n <= 0) return n;
+    }
+    size_t n = std::min(size, end_ - start_);
+    std::memcpy(ptr, in_ + start_, n);
+    start_ += n;
+    return static_cast<ssize_t>(n);
+  }
+
+  ssize_t write(const char* ptr, size_t size) override {
+    if (failed_) return -1;
+    if (out_.size() + size <= kGather) {
+      out_.append(ptr, size);
+      return static_cast<ssize_t>(size);
+    }
+    // A large body goes out straight after what was gathered before it.
+    if (!flush()) return -1;
+    ssize_t n = httplib::detail::send_socket(sock_, ptr, size, 0);
+    if (n <= 0) failed_ = true;
+    return failed_ ? -1 : n;
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    if (remoteIp_.empty()) httplib::detail::get_remote_ip_and_port(sock_, remoteIp_, remotePort_);
+    ip = remoteIp_;
+    port = remotePort_;
+  }
+
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    if (localIp_.empty()) httplib::detail::get_local_ip_and_port(sock_, localIp_, localPort_);
+    ip = localIp_;
+    port = localPort_;
+  }
+
+  socket_t socket() const override { return sock_; }
+
+ private:
+  static constexpr size_t kGather = 16 * 1024;
+
+  // Refills the empty input buffer: the byte count, 0 when the client has
+  // closed, -1 on failure or when the headers' deadline has passed.
+  ssize_t receive() {
+    if (!flush()) return -1;  // the client may wait for it (100 Continue)
+    if (deadline_ && !readableBeforeDeadline()) return -1;
+    ssize_t n = httplib::detail::read_socket(sock_, in_, sizeof in_, 0);
+    start_ = 0;
+    end_ = n > 0 ? static_cast<size_t>(n) : 0;
+    return n;
+  }
+
+  // Waits for input until the deadline; the socket itself blocks without one.
+  bool readableBeforeDeadline() {
+    for (;;) {
+      auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - Clock::now());
+      if (left.count() <= 0) {
+        expired_ = true;
+        return false;
+      }
+      // poll (WSAPoll on Windows), given in microseconds.
+      auto ready = httplib::detail::select_read(sock_, 0, left.count() * 1000);
+      if (ready > 0) return true;  // data, the end, or an error: the read tells
+      if (ready < 0) return false;
+    }
+  }
+
+  socket_t sock_;
+  std::optional<Clock::time_point> deadline_;
+  bool expired_ = false;
+  bool failed_ = false;
+  char in_[16 * 1024];
+  size_t start_ = 0, end_ = 0;
+  std::string out_;
+  mutable std::string remoteIp_, localIp_;
+  mutable int remotePort_ = 0, localPort_ = 0;
+};
+
+// The library's server with our connection loop. Its own loop polls every
+// idle connection every 10 ms, restarts the header limit at every read and
+// closes a connection after 5 requests; ours sleeps in the kernel until the
+// client sends, and keeps a connection for as long as the client does.
+class Server final : public httplib::Server {
+ private:
+  bool process_and_close_socket(socket_t sock) override {
+    bool ok = true;
+    {
+      Connection connection(sock);
+      // A new connection's first request starts with the connection.
+      connection.limitHeaders();
+      for (;;) {
+        bool closed = false;
+        ok = process_request(connection, false, closed,
+                             [&connection](httplib::Request&) { connection.headersRead(); });
+        if (!connection.flush() || !ok || closed || connection.expired()) break;
+        if (!connection.awaitRequest()) break;
+        connection.limitHeaders();
+      }
+    }
+    httplib::detail::shutdown_socket(sock);
+    httplib::detail::close_socket(sock);
+    return ok;
+  }
+};
 
 // Every connection gets a thread of its own: a PDF export holds its request
 // for up to a minute while the browser fetches the print page on another.
@@ -72,22 +232,46 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
   if (!read) request.readBody(0);
 
   out.status = reply.status;
-  for (auto& [name, value] : reply.headers) out.set_header(name, value);
-  out.body = std::move(reply.body);
+  const auto& shared = reply.sharedBody;
+  // A shared body is written from where it lies, without a copy per reply.
+  // Range requests take the library's own way, which cuts a copy.
+  bool fromShared = shared && !shared->empty() && !in.has_header("Range");
+  std::string type;
+  for (auto& [name, value] : reply.headers) {
+    if (fromShared && name == "Content-Type") type = value;
+    else out.set_header(name, value);
+  }
+  if (fromShared) {
+    out.set_content_provider(shared->size(), type,
+                             [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                               return sink.write(shared->data() + offset, length);
+                             });
+  } else {
+    out.body = shared ? *shared : std::move(reply.body);
+  }
 }
 
 }  // namespace
 
 struct HttpServer::Impl {
-  httplib::Server server;
+  Server server;
 };
 
 HttpServer::HttpServer() : impl_(std::make_unique<Impl>()) {
   auto& server = impl_->server;
   server.new_task_queue = [] { return new ThreadPerConnection; };
   server.set_socket_options(socketOptions);
-  server.set_read_timeout(5, 0);
-  server.set_write_timeout(24 * 3600, 0);
+  // Reads and writes block without a time limit (0 leaves the sockets'
+  // own time-outs off); the connection loop enforces the header limit.
+  server.set_read_timeout(0, 0);
+  server.set_write_timeout(0, 0);
+  // The accept loop waits in poll before each accept on Windows (and here,
+  // once it has an interval): an hour, so an idle listener never wakes.
+  server.set_idle_interval(3600, 0);
+  // Connections stay open for as long as their clients keep them, so the
+  // library's "Keep-Alive: timeout=5, max=5" would be untrue.
+  server.set_post_routing_handler(
+      [](const httplib::Request&, httplib::Response& out) { out.headers.erase("Keep-Alive"); });
 }
 
 HttpServer::~HttpServer() = default;

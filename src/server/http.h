@@ -33,6 +33,9 @@ struct Reply {
   int status = 200;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // A body that many replies share (a filled page), sent from where it lies
+  // instead of `body` when set: a page is 230 KB.
+  std::shared_ptr<const std::string> sharedBody;
 };
 
 using Handler = std::function<void(const Request&, Reply&)>;

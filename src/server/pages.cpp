@@ -16,18 +16,21 @@ namespace {
 const char* const kNotFound = "404 page not found";
 
 // Replaces every occurrence of `from`, left to right, without searching
-// again the text it has put in.
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+// again the text it has put in. A text without `from` is left as it is.
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+  size_t count = 0;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) ++count;
+  if (count == 0) return;
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + count * to.size() - count * from.size());
   size_t at = 0;
-  for (size_t found; (found = text.find(from, at)) != std::string_view::npos;) {
+  for (size_t found = text.find(from); found != std::string::npos; found = text.find(from, at)) {
     out.append(text, at, found - at);
     out += to;
     at = found + from.size();
   }
   out.append(text, at);
-  return out;
+  text = std::move(out);
 }
 
 }  // namespace
@@ -35,24 +38,23 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 std::string base64(std::string_view bytes) {
   static const char alphabet[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  char* to = out.data();
+  auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
   size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    unsigned n = static_cast<unsigned char>(bytes[i]) << 16 |
-                 static_cast<unsigned char>(bytes[i + 1]) << 8 | static_cast<unsigned char>(bytes[i + 2]);
-    out += alphabet[n >> 18];
-    out += alphabet[(n >> 12) & 63];
-    out += alphabet[(n >> 6) & 63];
-    out += alphabet[n & 63];
+  for (; i + 2 < bytes.size(); i += 3, to += 4) {
+    unsigned n = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
+    to[0] = alphabet[n >> 18];
+    to[1] = alphabet[(n >> 12) & 63];
+    to[2] = alphabet[(n >> 6) & 63];
+    to[3] = alphabet[n & 63];
   }
-  if (i < bytes.size()) {
-    unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    out += alphabet[n >> 18];
-    out += alphabet[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? alphabet[(n >> 6) & 63] : '=';
-    out += '=';
+  if (i < bytes.size()) {  // one or two bytes left: the rest stays "="
+    unsigned n = byte(i) << 16;
+    if (i + 1 < bytes.size()) n |= byte(i + 1) << 8;
+    to[0] = alphabet[n >> 18];
+    to[1] = alphabet[(n >> 12) & 63];
+    if (i + 1 < bytes.size()) to[2] = alphabet[(n >> 6) & 63];
   }
   return out;
 }
@@ -65,23 +67,28 @@ bool sameToken(std::string_view given, std::string_view token) {
 }
 
 std::string fill(const App& app, std::string_view templateText) {
-  const std::pair<std::string_view, std::string> steps[] = {
+  // Both pages show the images: they are encoded once per process.
+  static const std::string emblem = "data:image/png;base64," + base64(assets::emblemPng);
+  static const std::string logo = "data:image/webp;base64," + base64(assets::logoWebp);
+  static const std::string credit = json::quoted(kCreditLine);
+  const std::pair<std::string_view, std::string_view> steps[] = {
       {"__TOKEN__", app.token},
-      {"__PAGECSS__", std::string(assets::sheetStyle)},
-      {"__PAGEJS__", std::string(assets::sheetScript)},
-      {"__EMBLEM__", "data:image/png;base64," + base64(assets::emblemPng)},
-      {"__LOGO__", "data:image/webp;base64," + base64(assets::logoWebp)},
-      {"__CREDITJSON__", json::quoted(kCreditLine)},
+      {"__PAGECSS__", assets::sheetStyle},
+      {"__PAGEJS__", assets::sheetScript},
+      {"__EMBLEM__", emblem},
+      {"__LOGO__", logo},
+      {"__CREDITJSON__", credit},
       {"__TITLE__", "Velorin"},
       {"__VERSION__", VELORIN_VERSION},
   };
   std::string text(templateText);
-  for (const auto& [placeholder, value] : steps) text = replaceAll(text, placeholder, value);
+  for (const auto& [placeholder, value] : steps) replaceAll(text, placeholder, value);
   return text;
 }
 
 Handler studioHandler(std::string filledStudio) {
-  return [filled = std::move(filledStudio)](const Request& request, Reply& out) {
+  auto filled = std::make_shared<const std::string>(std::move(filledStudio));
+  return [filled](const Request& request, Reply& out) {
     if (request.path == "/") page(out, filled);
     else errorReply(out, 404, kNotFound);
   };
@@ -105,7 +112,7 @@ Handler printHandler(App& app, std::string filledPrint) {
     std::string text = filled;
     size_t at = text.find("__PUZZLE__");
     if (at != std::string::npos) text.replace(at, 10, wireJson(*last));
-    page(out, std::move(text));
+    page(out, std::make_shared<const std::string>(std::move(text)));
   };
 }
 

@@ -3,12 +3,12 @@
 
 namespace velorin {
 
-void page(Reply& out, std::string text) {
+void page(Reply& out, std::shared_ptr<const std::string> text) {
   out.status = 200;
   out.headers = {{"Content-Type", "text/html; charset=utf-8"},
                  {"Cache-Control", "no-store"},
                  {"X-Frame-Options", "DENY"}};
-  out.body = std::move(text);
+  out.sharedBody = std::move(text);
 }
 
 void reply(Reply& out, const std::string& json) {

@@ -2,7 +2,7 @@
 // its window manager, so that a window can be minimised and closed as a user would
 // (xdotool and wmctrl), and a browser wrapper that the program starts as its app window.
 // A headless page never counts as hidden, so a window in the background needs this.
-import { spawn, execFile } from 'node:child_process';
+import { spawn, execFile, execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -99,23 +99,37 @@ export async function endsWithin(program, ms) {
   return ended ? Date.now() - t0 : null;
 }
 
-// The local ports of the connections to the program's port, from the kernel's table.
-function clientPorts() {
-  const port = ':' + PORT.toString(16).toUpperCase().padStart(4, '0');
-  return readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1).map((l) => l.trim().split(/\s+/))
-    .filter((f) => f[2]?.endsWith(port)).map((f) => f[1]);
+// Bytes received so far on each of the program's connections, by the client's address,
+// from the kernel's TCP statistics (ss, from iproute2).
+function receivedBytes() {
+  const table = new Map();
+  let text = '';
+  try {
+    text = execFileSync('ss', ['-tinH', 'state', 'established', `( sport = :${PORT} )`], { encoding: 'utf8' });
+  } catch { return table; }
+  let peer = null;
+  for (const line of text.split('\n')) {
+    const fields = line.trim().split(/\s+/);
+    if (/^\d+$/.test(fields[0] ?? '') && fields.length >= 4) peer = fields[3];
+    const bytes = /bytes_received:(\d+)/.exec(line);
+    if (peer && bytes) table.set(peer, Number(bytes[1]));
+  }
+  return table;
 }
 
-// Records the time of every new connection to the program until stopped. The program
-// closes a connection that has been idle for 5 s, so each ping, 10 s apart, comes on a
-// new one: the times are those of the pings.
+// Records the time of every request that reaches the program until stopped: a new
+// connection, or more bytes on one it keeps open (kept-alive connections stay open
+// while idle). The page sends nothing but its pings while it is left alone, so the
+// times are those of the pings.
 export function watchConnections() {
-  const seen = new Set(clientPorts());
+  let last = receivedBytes();
   const times = [];
   const timer = setInterval(() => {
-    for (const p of clientPorts()) {
-      if (!seen.has(p)) { seen.add(p); times.push(Date.now()); }
+    const now = receivedBytes();
+    for (const [peer, bytes] of now) {
+      if (bytes > (last.get(peer) ?? 0)) { times.push(Date.now()); break; }
     }
+    last = now;
   }, 100);
   return { times, stop: () => clearInterval(timer) };
 }

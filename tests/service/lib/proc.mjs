@@ -1,0 +1,54 @@
+// What Linux's /proc tells about a running process: resident memory, threads,
+// CPU time and how often its threads were woken.
+import { readFileSync, readdirSync } from 'node:fs';
+
+function status(pid, task = null) {
+  const file = task === null ? `/proc/${pid}/status` : `/proc/${pid}/task/${task}/status`;
+  const fields = {};
+  for (const line of readFileSync(file, 'utf8').split('\n')) {
+    const colon = line.indexOf(':');
+    if (colon > 0) fields[line.slice(0, colon)] = line.slice(colon + 1).trim();
+  }
+  return fields;
+}
+
+// Resident memory in KiB (VmRSS).
+export function rssKiB(pid) { return parseInt(status(pid).VmRSS, 10); }
+
+export function threadCount(pid) { return parseInt(status(pid).Threads, 10); }
+
+// User plus system CPU time of the whole process, threads that ended
+// included, in milliseconds (the kernel counts in ticks of 10 ms).
+export function cpuMs(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  const ticks = Number(fields[11]) + Number(fields[12]);  // utime, stime
+  return ticks * 10;
+}
+
+// Context switches per thread (task id to count): each one is a wake-up (a
+// thread that sleeps in poll or accept until something happens has none).
+export function switches(pid) {
+  const counts = new Map();
+  for (const task of readdirSync(`/proc/${pid}/task`)) {
+    try {
+      const fields = status(pid, task);
+      counts.set(task, Number(fields.voluntary_ctxt_switches) + Number(fields.nonvoluntary_ctxt_switches));
+    } catch { /* the thread ended meanwhile */ }
+  }
+  return counts;
+}
+
+// Wake-ups since `before` (from switches) of the threads alive now; those of
+// threads that ended meanwhile are not counted.
+export function wakeupsSince(pid, before) {
+  let sum = 0;
+  for (const [task, count] of switches(pid)) sum += count - (before.get(task) ?? 0);
+  return sum;
+}
+
+// Whether the process runs a sanitizer build (AddressSanitizer or
+// ThreadSanitizer): their memory grows by design (quarantine, shadow).
+export function sanitized(pid) {
+  return /__(?:asan|tsan)_init/.test(readFileSync(`/proc/${pid}/exe`, 'latin1'));
+}
