@@ -312,8 +312,8 @@ fi
 
 # Row by row, round by round: the program, then nginx. The program ends after
 # 45 s without a guarded call: ping before each of its runs.
-for spec in "get / 1 1" "get / 2 16" "ping /api/ping 1 1" "ping /api/ping 2 16"; do
-  read -r what path threads conns <<<"$spec"
+for load_case in "get / 1 1" "get / 2 16" "ping /api/ping 1 1" "ping /api/ping 2 16"; do
+  read -r what path threads conns <<<"$load_case"
   for round in $(seq "$rounds"); do
     ping_velorin
     load "velorin-$what-c$conns-$round" "$port" "$path" "$threads" "$conns" "$work/$what.lua" "$velorin_pid"
