@@ -43,13 +43,13 @@ try {
   program = await sandbox.start({ DISPLAY: desktop.display });
   const windows = await browserWindows(desktop);
   if (windows.length === 0) throw new Error('no app window appeared');
-  const shown = Date.now();
+  const shown = performance.now();
   await sleep(35000);
   await minimize(desktop, windows);
-  const hidden = Date.now();
+  const hidden = performance.now();
   console.log(`display ${desktop.display}; ${GRACE ? `grace ${GRACE} s` : 'default grace'}; window minimised: ${await iconic(desktop, windows[0])}`);
   const ended = await endsWithin(program, MINUTES * 60000);
-  const now = Date.now();
+  const now = performance.now();
   console.log(`while shown (35 s): ${describe(gaps(watch.times, shown, hidden))}`);
   for (let m = 0; m < MINUTES; m++) {
     const from = hidden + m * 60000;
@@ -60,7 +60,7 @@ try {
     console.log(`the program ENDED ${(ended / 1000).toFixed(0)} s after the window was minimised`);
   } else {
     console.log(`the program was alive after ${MINUTES} min minimised`);
-    const closedAt = Date.now();
+    const closedAt = performance.now();
     await closeWindow(desktop, windows[0]);
     const after = await endsWithin(program, 120000);
     const last = watch.times.filter((t) => t <= closedAt).pop();

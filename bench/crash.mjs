@@ -15,9 +15,9 @@ const rounds = given || (quick ? 5 : 1000);
 
 const sandbox = new Sandbox();
 try {
-  const began = Date.now();
+  const began = performance.now();
   const run = await crashRounds(sandbox, { rounds });
-  console.log(`kill -9 while drafts are posted: ${run.rounds} rounds in ${((Date.now() - began) / 1000).toFixed(0)} s,`
+  console.log(`kill -9 while drafts are posted: ${run.rounds} rounds in ${((performance.now() - began) / 1000).toFixed(0)} s,`
     + ` ${run.acknowledgedTotal} drafts acknowledged; bad rounds ${run.bad.length};`
     + ` rounds that ended with a half-written file beside the settings: ${run.insideWrite}`);
   for (const bad of run.bad.slice(0, 5)) console.log(`  bad: ${JSON.stringify(bad)}`);

@@ -27,7 +27,7 @@ test('a minimised window keeps the program alive; closing it ends the program', 
     await minimize(desktop, [win]);
     assert.equal(await iconic(desktop, win), true, 'the window manager has minimised the window');
 
-    const start = Date.now();
+    const start = performance.now();
     const watch = watchConnections();
     const endedEarly = await endsWithin(program, MINIMISED_MS);
     watch.stop();
@@ -35,7 +35,7 @@ test('a minimised window keeps the program alive; closing it ends the program', 
     const gaps = times.slice(1).map((time, i) => Math.round((time - times[i]) / 1000));
     t.diagnostic(`seconds between the pings while minimised: ${gaps.join(' ')}`);
     assert.equal(endedEarly, null, `the program ended ${endedEarly} ms after the window was minimised`);
-    assert.ok(Math.max(...gaps, (Date.now() - times.at(-1)) / 1000) <= 25, 'the pings go on while minimised');
+    assert.ok(Math.max(...gaps, (performance.now() - times.at(-1)) / 1000) <= 25, 'the pings go on while minimised');
 
     await closeWindow(desktop, win);
     const ended = await endsWithin(program, 70000);

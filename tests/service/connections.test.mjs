@@ -14,7 +14,7 @@ async function open() {
   const connection = { socket, received: '', closedAt: null };
   socket.on('data', (chunk) => { connection.received += chunk.toString('latin1'); });
   socket.on('error', () => {});
-  socket.on('close', () => { connection.closedAt = Date.now(); });
+  socket.on('close', () => { connection.closedAt = performance.now(); });
   return connection;
 }
 
@@ -48,9 +48,9 @@ describe('connections', () => {
 
   test('headers trickled a line every 0.5 s are cut off 5 s after the request began', { timeout: 20_000 }, async () => {
     const connection = await open();
-    const began = Date.now();
+    const began = performance.now();
     connection.socket.write(`GET / HTTP/1.1\r\nHost: ${HOST}\r\n`);
-    for (let line = 0; connection.closedAt === null && Date.now() - began < 12_000; line++) {
+    for (let line = 0; connection.closedAt === null && performance.now() - began < 12_000; line++) {
       await sleep(500);
       if (connection.closedAt === null) connection.socket.write(`X-Line-${line}: x\r\n`);
     }

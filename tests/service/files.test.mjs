@@ -117,7 +117,7 @@ describe('PDF export with fake browsers', () => {
     sandbox.fake('browser', { write: 500, hang: true });
     sandbox.forgetCalls();
 
-    const started = Date.now();
+    const started = performance.now();
     let done = false;
     const exporting = save(program, 'pdf', puzzle({ title })).finally(() => { done = true; });
     await sandbox.callsOnce('browser', 1);
@@ -132,7 +132,7 @@ describe('PDF export with fake browsers', () => {
     // The page pings every 10 s; without that the idle watchdog would end the program first.
     const pinging = setInterval(() => api(program, '/api/ping').catch(() => {}), 10000);
     const reply = await exporting.finally(() => clearInterval(pinging));
-    assert.ok(Date.now() - started >= 60000, 'not before the time limit');
+    assert.ok(performance.now() - started >= 60000, 'not before the time limit');
     assert.equal(reply.status, 400);
     assert.equal(reply.text, PDF_ERROR);
     assert.deepEqual(filesOf(sandbox, title), [`${title}.pdf.part`], 'the partial file stays under its .part name');

@@ -56,10 +56,10 @@ describe('start', () => {
     const program = await first.start();
     try {
       const second = new Sandbox();
-      const began = Date.now();
+      const began = performance.now();
       const ended = await second.run();
       assert.deepEqual(ended, { code: 0, signal: null });
-      assert.ok(Date.now() - began < 3000, 'the second start ends at once');
+      assert.ok(performance.now() - began < 3000, 'the second start ends at once');
       assert.deepEqual((await second.callsOnce('browser')).map((args) => args.find((a) => a.startsWith('--app='))),
         ['--app=http://127.0.0.1:47820/']);
       assert.equal(existsSync(path.join(second.dir('config'), 'Velorin')), false);
@@ -87,22 +87,22 @@ describe('idle watchdog', () => {
   test('ends the program with code 0 once no guarded call came for more than 45 s', { timeout: 90_000 }, async () => {
     const sandbox = new Sandbox();
     const program = await sandbox.start();
-    const started = Date.now();
+    const started = performance.now();
     let code = null;
     program.exited.then((end) => { code = end; });
     // Guarded calls keep it alive; rejected ones do not.
     await sleep(20_000);
     assert.equal((await api(program, '/api/ping')).status, 200);
-    const lastCall = Date.now();
-    while (code === null && Date.now() - lastCall < 60_000) {
+    const lastCall = performance.now();
+    while (code === null && performance.now() - lastCall < 60_000) {
       await request({ method: 'POST', path: '/api/ping', headers: { 'X-Token': 'wrong' } }).catch(() => {});
-      if (Date.now() - lastCall < 44_000) assert.equal(code, null, 'still alive before 45 s of silence');
+      if (performance.now() - lastCall < 44_000) assert.equal(code, null, 'still alive before 45 s of silence');
       await sleep(2_000);
     }
     const end = await program.exited;
-    const silence = (Date.now() - lastCall) / 1000;
+    const silence = (performance.now() - lastCall) / 1000;
     assert.deepEqual(end, { code: 0, signal: null });
     assert.ok(silence > 45 && silence < 53, `ended after ${silence} s of silence`);
-    assert.ok((Date.now() - started) / 1000 > 65, 'the early call kept it alive');
+    assert.ok((performance.now() - started) / 1000 > 65, 'the early call kept it alive');
   });
 });

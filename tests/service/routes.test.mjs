@@ -83,9 +83,9 @@ describe('routes and guard', () => {
     const socket = net.connect(PORT, '127.0.0.1');
     await new Promise((resolve) => socket.on('connect', resolve));
     socket.write('GET / HTTP/1.1\r\nHost: 127.0.0.1:47820\r\n');
-    const began = Date.now();
+    const began = performance.now();
     const answer = await new Promise((resolve) => socket.once('data', resolve));
-    const seconds = (Date.now() - began) / 1000;
+    const seconds = (performance.now() - began) / 1000;
     socket.destroy();
     assert.match(answer.toString(), /^HTTP\/1\.1 400 /);
     assert.ok(seconds >= 4.5 && seconds < 8, `answered after ${seconds} s`);

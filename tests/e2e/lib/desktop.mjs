@@ -94,9 +94,9 @@ export function useRealBrowser(sandbox, flags = []) {
 
 // Resolves with the time in ms until the program has ended, or null after `ms`.
 export async function endsWithin(program, ms) {
-  const t0 = Date.now();
+  const t0 = performance.now();
   const ended = await Promise.race([program.exited.then(() => true), sleep(ms).then(() => false)]);
-  return ended ? Date.now() - t0 : null;
+  return ended ? performance.now() - t0 : null;
 }
 
 // Bytes received so far on each of the program's connections, by the client's address,
@@ -127,7 +127,7 @@ export function watchConnections() {
   const timer = setInterval(() => {
     const now = receivedBytes();
     for (const [peer, bytes] of now) {
-      if (bytes > (last.get(peer) ?? 0)) { times.push(Date.now()); break; }
+      if (bytes > (last.get(peer) ?? 0)) { times.push(performance.now()); break; }
     }
     last = now;
   }, 100);

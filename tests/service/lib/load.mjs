@@ -74,13 +74,13 @@ export async function soak(program, { folder, seconds, warmup = 2, connections =
   const idleThreads = threadCount(program.pid);
   const idleRss = rssKiB(program.pid);
   let warmRss = null;
-  const warmedAt = Date.now() + warmup * 1000;
+  const warmedAt = performance.now() + warmup * 1000;
   const endAt = warmedAt + seconds * 1000;
 
   const client = async (index) => {
     const agent = new http.Agent({ keepAlive: true, maxSockets: 1 });
     try {
-      for (let turn = index; Date.now() < endAt; turn++) {
+      for (let turn = index; performance.now() < endAt; turn++) {
         const [name, run] = kinds[turn % kinds.length];
         let ok = false;
         try {
@@ -103,9 +103,9 @@ export async function soak(program, { folder, seconds, warmup = 2, connections =
   let loadedRss = null;
   let loadedThreads = null;
   const watcher = (async () => {
-    await sleep(Math.max(0, warmedAt - Date.now()));
+    await sleep(Math.max(0, warmedAt - performance.now()));
     warmRss = rssKiB(program.pid);
-    await sleep(Math.max(0, endAt - 200 - Date.now()));
+    await sleep(Math.max(0, endAt - 200 - performance.now()));
     loadedRss = rssKiB(program.pid);
     loadedThreads = threadCount(program.pid);
   })();

@@ -211,12 +211,12 @@ export class Sandbox {
   }
 
   async startOnce(extra) {
-    const began = Date.now();
+    const began = performance.now();
     const child = this.layout.spawn(this.bin, this.env(extra), this.prelude);
     const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
     const program = { child, exited, pid: child.pid };
     // Wine's start takes longer than a native one.
-    while (Date.now() - began < 15000) {
+    while (performance.now() - began < 15000) {
       const ended = await Promise.race([exited, sleep(25).then(() => null)]);
       if (ended) {
         const error = new Error(`velorin ended early: ${JSON.stringify(ended)}`);
@@ -235,13 +235,14 @@ export class Sandbox {
         await Promise.race([exited, sleep(150)]);
         continue;
       }
-      program.firstAnswer = Date.now() - began;
+      program.firstAnswer = performance.now() - began;
       const reply = await request({ path: '/' });
       program.page = reply.text;
       program.token = /const TOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
       // The window opener starts the browser 150 ms after start; wait for it
       // so a test that swaps the fake browser afterwards gets only its own calls.
-      for (let wait = 0; wait < 300 && !this.calls('browser').length && !this.calls('opener').length; wait++) {
+      const windowOpened = () => ['browser', 'opener', ...this.browsers].some((name) => this.calls(name).length);
+      for (let wait = 0; wait < 300 && !windowOpened(); wait++) {
         await sleep(50);
       }
       return program;
