@@ -9,11 +9,11 @@
 // of the Wine prefix that the whole run shares, emptied for each sandbox.
 import { spawn } from 'node:child_process';
 import {
-  chmodSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync,
+  chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync,
 } from 'node:fs';
 import net from 'node:net';
-import os from 'node:os';
 import path from 'node:path';
+import { scratchFolder } from './scratch.mjs';
 import { WindowsLayout } from './wine.mjs';
 
 export const PORT = 47820;
@@ -39,7 +39,7 @@ const OUT = 'for a in "$@"; do case "$a" in --print-to-pdf=*) out="${a#--print-t
 // The Linux side: fake scripts on PATH, the XDG folders.
 class LinuxLayout {
   constructor() {
-    this.root = mkdtempSync(path.join(os.tmpdir(), 'velorin-'));
+    this.root = scratchFolder();
     for (const dir of ['home', 'config', 'cache', 'tmp', 'bin']) mkdirSync(this.dir(dir), { recursive: true });
   }
 

@@ -9,10 +9,11 @@
 // first on the program's PATH.
 import { spawn } from 'node:child_process';
 import {
-  copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync,
+  copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync,
 } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { scratchFolder } from './scratch.mjs';
 
 // Where Wine puts the C: drive, and the Windows names of the Edge candidates'
 // variables with the folders the prefix gives them, in the program's order.
@@ -30,7 +31,7 @@ export class WindowsLayout {
     if (!this.prefix || !this.recorder) throw new Error('the Windows build is tested with WINEPREFIX and VELORIN_RECORDER set');
     this.drive = path.join(this.prefix, 'drive_c');
     this.profile = path.join(this.drive, 'users', os.userInfo().username);
-    this.root = mkdtempSync(path.join(os.tmpdir(), 'velorin-'));  // the harness's own scratch
+    this.root = scratchFolder();  // the harness's own scratch
     this.reset();
   }
 
