@@ -91,7 +91,9 @@ done
 echo "desktop entry and icons in place"
 
 step "run from PATH"
-unshare -n env VELORIN_BIN=velorin VELORIN_VERSION="$version" TMPDIR="$work" PATH="$PATH" \
+# The sandbox is kept (in $work, removed at the end) so that its files can be
+# looked at once the package is gone.
+unshare -n env VELORIN_BIN=velorin VELORIN_VERSION="$version" TMPDIR="$work" PATH="$PATH" VELORIN_KEEP_SCRATCH=1 \
   sh -c 'ip link set lo up && exec node --test tests/package/installed.test.mjs' || fail "installed program"
 sandbox=$(find "$work" -maxdepth 1 -name 'velorin-*' -type d)
 settings=$sandbox/config/Velorin/settings.json
@@ -114,4 +116,3 @@ done < "$work/files"
 [ $left -eq 0 ] || fail "files of the package stayed"
 [ -f "$settings" ] && [ -f "$saved" ] || fail "removing the package took the user's files"
 echo "removed; the user's settings and puzzle stay"
-echo "package stage: ${SECONDS} s"
