@@ -21,15 +21,14 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils python3)
 # A desktop for the headed app-window test: X server, window manager, window tools.
 test_packages+=(xvfb openbox xdotool wmctrl x11-utils)
-# The Debian package's checks, and ip for the private network of its run.
+# The Debian package's checks; iproute2: ip for the private network of its
+# run, and ss, which tells the app-window test when a request reaches the program.
 test_packages+=(lintian desktop-file-utils appstream iproute2)
 # Sanitizer builds and fuzz targets (scripts/sanitize.sh, bench/fuzz.sh); strace
 # for the test that the settings file is flushed before its rename.
 test_packages+=(clang libclang-rt-14-dev libexpat1-dev strace)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   googletest wine wine64 iproute2)
-# ss, which tells the app-window test when a request reaches the program.
-test_packages+=(iproute2)
 bench_packages=(wrk nginx-light hyperfine)
 
 want_test=0 want_bench=0 want_windows=0

@@ -9,7 +9,7 @@
 // of the Wine prefix that the whole run shares, emptied for each sandbox.
 import { spawn } from 'node:child_process';
 import {
-  chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync,
+  chmodSync, closeSync, existsSync, mkdirSync, openSync, readdirSync, readFileSync, readlinkSync, rmSync, writeFileSync,
 } from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
@@ -106,9 +106,10 @@ class LinuxLayout {
 
   // The program itself, or, with a `prelude` (a sandbox's own), /bin/sh
   // running that shell (a umask, a limit) and then replacing itself with it.
-  spawn(bin, env, prelude) {
-    if (!prelude) return spawn(bin, [], { env, stdio: 'ignore' });
-    return spawn('/bin/sh', ['-c', `${prelude}\nexec "$0"`, bin], { env, stdio: 'ignore' });
+  spawn(bin, env, prelude, stderr = 'ignore') {
+    const stdio = ['ignore', 'ignore', stderr];
+    if (!prelude) return spawn(bin, [], { env, stdio });
+    return spawn('/bin/sh', ['-c', `${prelude}\nexec "$0"`, bin], { env, stdio });
   }
 
   // Whether the process holds the socket listening on the port; true where
@@ -212,14 +213,20 @@ export class Sandbox {
 
   async startOnce(extra) {
     const began = performance.now();
-    const child = this.layout.spawn(this.bin, this.env(extra), this.prelude);
+    // stderr goes to a file (not a pipe, which its children would inherit
+    // as a socket): a start that fails says why there.
+    const log = path.join(this.layout.root, 'stderr.log');
+    const stderr = openSync(log, 'w');
+    const child = this.layout.spawn(this.bin, this.env(extra), this.prelude, stderr);
+    closeSync(stderr);
     const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
     const program = { child, exited, pid: child.pid };
     // Wine's start takes longer than a native one.
     while (performance.now() - began < 15000) {
       const ended = await Promise.race([exited, sleep(25).then(() => null)]);
       if (ended) {
-        const error = new Error(`velorin ended early: ${JSON.stringify(ended)}`);
+        const said = readFileSync(log, 'utf8').slice(-2000).trim();
+        const error = new Error(`velorin ended early: ${JSON.stringify(ended)}${said ? `, saying: ${said}` : ''}`);
         error.handedOver = ended.code === 0;
         throw error;
       }

@@ -126,7 +126,9 @@ export class WindowsLayout {
     return { ...env, PATH: '/usr/bin:/bin', WINEPATH: `C:\\${BIN_FOLDER}`, ...extra };
   }
 
-  spawn(bin, env) { return spawn('wine', [bin], { env, stdio: 'ignore', cwd: this.drive }); }
+  spawn(bin, env, prelude, stderr = 'ignore') {
+    return spawn('wine', [bin], { env, stdio: ['ignore', 'ignore', stderr], cwd: this.drive });
+  }
 
   // Wine's server, not the program's process, holds the listening socket,
   // so the port cannot name its owner: the start counts as the owner when
