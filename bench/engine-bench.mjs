@@ -36,7 +36,7 @@ const WARM_UP = quick ? 1 : 10;
 
 // Runs in Node and, serialised, in the browser page: it must not close over anything.
 function runBench({ wordsSrc, engineSrc, cases, warmUp }) {
-  const E = new Function(`"use strict"; let puzzle = null; function draw() {}
+  const E = new Function(`"use strict";
 ${wordsSrc}
 ${engineSrc}
 return { parseWords, makePuzzle, ABC };`)();

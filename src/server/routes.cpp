@@ -10,6 +10,7 @@
 #include "server/operations.h"
 #include "server/pages.h"
 #include "server/replies.h"
+#include "server/token.h"
 
 namespace velorin {
 namespace {
