@@ -72,10 +72,10 @@ step "reading puzzles" "$build/record_bench" "${gbench[@]}"
 # The steps are joined with && because `step` runs this where set -e does not hold.
 service() {
   if [ $quick -eq 1 ]; then
-    STARTS=1 DURATION=1s bash bench/service-bench.sh --quick &&
+    STARTS=1 DURATION=1s node bench/service-bench.mjs --quick &&
       node bench/connections-bench.mjs --quick && node bench/soak.mjs --quick && node bench/crash.mjs --quick
   else
-    bash bench/service-bench.sh && node bench/connections-bench.mjs && node bench/soak.mjs && node bench/crash.mjs
+    node bench/service-bench.mjs && node bench/connections-bench.mjs && node bench/soak.mjs && node bench/crash.mjs
   fi
 }
 step "service" eval 'service | tee -a "$results/service.txt"'
