@@ -1,28 +1,18 @@
 // The build button and the word counter as the page wires them: what a build takes from the form,
 // the notes it shows, the button's label and the action buttons, a failed build that keeps the
 // puzzle, and the counter that follows the words as they are typed.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, api, openStudio } from './studio-lib/studio.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { openStudio } from '../harness/studio.mjs';
 
 const SHORT = 'מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ';
 const FEW = 'צריך לפחות שתי מילים.';
 const FINAL_FORMS = /[ךםןףץ]/;
 
-let browser;
-let app;
 let page;
-
-before(async () => {
-  browser = await launchBrowser();
-  app = await startApp(tempHome());
-  await api(app, '/api/accept');
-  page = await openStudio(browser, app);
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
+const session = browserSession({
+  async setUp({ browser }) { page = await openStudio(browser); },
 });
 
 // Sets the fields given, as a user does; the others stay as they are.
@@ -96,7 +86,7 @@ test('with no notes the box is hidden; a failed build changes only the notes', a
 });
 
 test('a failure before any puzzle leaves the actions off and the button as it was', async () => {
-  const fresh = await openStudio(browser, app);
+  const fresh = await openStudio(session.browser);
   await fillForm(fresh, { words: 'שולחן' });
   await fresh.click('#make');
   assert.equal(await fresh.textContent('#warn'), FEW);
