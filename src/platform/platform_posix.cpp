@@ -3,6 +3,8 @@
 // Windows known folders.
 #include "platform/platform.h"
 
+#include "platform/clean_path.h"
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -117,36 +119,9 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-std::string cleanPath(const std::string& path) {
-  const bool rooted = !path.empty() && path[0] == '/';
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    if (part == "..") {
-      if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else if (!rooted) parts.push_back(part);  // ".." above the root stays the root
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string clean = rooted ? "/" : "";
-  for (const auto& part : parts) {
-    if (!clean.empty() && clean.back() != '/') clean += '/';
-    clean += part;
-  }
-  return clean.empty() ? "." : clean;
-}
+std::string cleanPath(const std::string& path) { return cleanPath(path, kPosixPaths); }
 
-std::string parentPath(const std::string& path) {
-  std::string clean = cleanPath(path);
-  size_t slash = clean.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : clean.substr(0, slash);
-}
+std::string parentPath(const std::string& path) { return parentPath(path, kPosixPaths); }
 
 std::string edgePath() {
   for (const char* name : {"microsoft-edge", "microsoft-edge-stable", "google-chrome",

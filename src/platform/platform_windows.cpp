@@ -17,6 +17,7 @@
 #include <bcrypt.h>
 
 #include "platform/platform.h"
+#include "platform/clean_path.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -229,24 +230,6 @@ const ShellProcedures& shellProcedures() {
 // FOLDERID_Documents, spelt out so that no shell library is linked for it.
 constexpr GUID kDocuments = {0xFDD39AD0, 0x238F, 0x46AF, {0xAD, 0xB4, 0x6C, 0x85, 0x48, 0x03, 0x69, 0xC7}};
 
-// The Windows volume name at the start of path, in bytes: "C:" or
-// "\\server\share" (separators already turned into backslashes), else 0.
-std::size_t volumeLength(const std::string& path) {
-  if (path.size() >= 2 && path[1] == ':' &&
-      ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
-    return 2;
-  }
-  if (path.size() >= 5 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\' && path[2] != '.') {
-    std::size_t server = path.find('\\', 2);
-    if (server == std::string::npos || server + 1 >= path.size()) return 0;
-    std::size_t share = server + 1;
-    if (path[share] == '\\' || path[share] == '.') return 0;
-    std::size_t end = path.find('\\', share);
-    return end == std::string::npos ? path.size() : end;
-  }
-  return 0;
-}
-
 // The browser process of one PDF export, shared by makePDF and its waiter;
 // the last of the two to let go closes the handles.
 struct Export {
@@ -274,57 +257,9 @@ DWORD WINAPI waitForBrowser(void* argument) {
 
 }  // namespace
 
-std::string cleanPath(const std::string& original) {
-  std::string path = original;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  const std::size_t volume = volumeLength(path);
-  const std::string prefix = path.substr(0, volume);
-  const std::string rest = path.substr(volume);
-  if (rest.empty()) {
-    // A share stands for its root; a bare drive ("C:") for its current folder.
-    if (volume > 2) return prefix;
-    return prefix + ".";
-  }
-  const bool rooted = rest[0] == '\\';
-  std::vector<std::string> parts;
-  std::size_t begin = 0;
-  while (begin <= rest.size()) {
-    std::size_t end = rest.find('\\', begin);
-    if (end == std::string::npos) end = rest.size();
-    std::string part = rest.substr(begin, end - begin);
-    if (part == "..") {
-      if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else if (!rooted) parts.push_back(part);  // ".." above the root stays the root
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    begin = end + 1;
-  }
-  std::string clean = prefix;
-  if (rooted) clean += '\\';
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) clean += '\\';
-    clean += parts[i];
-  }
-  if (!rooted && parts.empty()) clean += '.';
-  return clean;
-}
+std::string cleanPath(const std::string& path) { return cleanPath(path, kWindowsPaths); }
 
-std::string parentPath(const std::string& path) {
-  const std::string clean = cleanPath(path);
-  const std::size_t volume = volumeLength(clean);
-  std::size_t slash = clean.rfind('\\');
-  if (slash == std::string::npos || slash < volume) {
-    // No separator after the volume: the parent is the volume's current
-    // folder ("C:." or "."), or the share itself.
-    return volume > 2 ? clean.substr(0, volume) : clean.substr(0, volume) + ".";
-  }
-  const std::string dir = cleanPath(clean.substr(volume, slash + 1 - volume));
-  if (dir == "." && volume > 2) return clean.substr(0, volume);
-  return clean.substr(0, volume) + dir;
-}
+std::string parentPath(const std::string& path) { return parentPath(path, kWindowsPaths); }
 
 std::string joinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name.empty() ? "" : cleanPath(name);

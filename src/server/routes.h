@@ -18,8 +18,4 @@ Handler handler(App& app);
 // Wraps an operation: token (constant time), then method, then ping.
 Handler guard(App& app, Operation operation);
 
-// The lexically cleaned form of a URL path ("" stays "/"), keeping a
-// trailing slash.
-std::string cleanUrlPath(const std::string& path);
-
 }  // namespace velorin
