@@ -77,11 +77,11 @@ TEST_F(Folders, EdgeCandidatesInOrder) {
   setVariable(L"ProgramFiles(x86)", places[0].c_str());
   setVariable(L"ProgramFiles", places[1].c_str());
   setVariable(L"LocalAppData", places[2].c_str());
-  EXPECT_EQ(edgePath(), "");
+  EXPECT_EQ(browserPath(), "");
   for (int i = 2; i >= 0; --i) {
     fs::create_directories(edge(places[i]).parent_path());
     ASSERT_TRUE(createNew(text(edge(places[i]))));
-    EXPECT_EQ(edgePath(), text(edge(places[i])));
+    EXPECT_EQ(browserPath(), text(edge(places[i])));
   }
 }
 
