@@ -1,6 +1,5 @@
 // Saving the puzzle as a Word document or a PDF, and opening saved files.
 #include <cstdio>
-#include <filesystem>
 
 #include "docx/build_docx.h"
 #include "json/first_value.h"
@@ -12,14 +11,11 @@
 #include "server/operations.h"
 #include "server/replies.h"
 #include "server/unique_path.h"
-#include "server/utf8_path.h"
 
 #include <rapidjson/document.h>
 
 namespace velorin {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kFolderError = "לא הצלחנו ליצור את התיקייה ";
 const char* const kSaveError = "לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?";
@@ -29,10 +25,7 @@ const size_t kOpenLimit = 4096;
 
 // Removes a reserved name that a failed save left empty.
 void dropEmpty(const std::string& path) {
-  std::error_code error;
-  if (fs::exists(toPath(path), error) && fs::file_size(toPath(path), error) == 0) {
-    fs::remove(toPath(path), error);
-  }
+  if (platform::fileSize(path) == 0u) platform::removeFile(path);
 }
 
 std::string saveDocx(const Puzzle& puzzle, const std::string& folder, std::string& path) {
@@ -42,8 +35,7 @@ std::string saveDocx(const Puzzle& puzzle, const std::string& folder, std::strin
   if (path.empty()) return kSaveError;
   if (!platform::writeFile(path, docx.bytes).empty()) {
     // Our own new file, half written: nothing of the user's is lost by removing it.
-    std::error_code error;
-    fs::remove(toPath(path), error);
+    platform::removeFile(path);
     return kSaveError;
   }
   return "";
@@ -58,10 +50,6 @@ std::string savePdf(const App& app, const Puzzle& puzzle, const std::string& fol
     return kPdfError;
   }
   return "";
-}
-
-std::string baseName(const std::string& path) {
-  return fromPath(toPath(path).filename());
 }
 
 }  // namespace
@@ -90,7 +78,7 @@ Operation saveFileOperation(App& app, const std::string& kind) {
     std::string error = kind == "pdf" ? savePdf(app, *puzzle, folder, path)
                                       : saveDocx(*puzzle, folder, path);
     if (!error.empty()) return error;
-    reply(out, json::object({{"name", json::quoted(baseName(path))}, {"path", json::quoted(path)}}));
+    reply(out, json::object({{"name", json::quoted(platform::baseName(path))}, {"path", json::quoted(path)}}));
     return std::string();
   };
 }

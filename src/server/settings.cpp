@@ -4,12 +4,10 @@
 #include <rapidjson/document.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "json/json_text.h"
 #include "platform/platform.h"
-#include "server/utf8_path.h"
 
 namespace velorin {
 namespace {
@@ -83,11 +81,8 @@ std::string settingsPath() {
 }
 
 Settings loadSettings() {
-  std::ifstream file(toPath(settingsPath()), std::ios::binary);
-  if (!file) return Settings{};
-  std::stringstream content;
-  content << file.rdbuf();
-  return decodeSettings(content.str());
+  const std::optional<std::string> text = platform::readFile(settingsPath());
+  return text ? decodeSettings(*text) : Settings{};
 }
 
 Settings decodeSettings(std::string_view text) {
