@@ -4,6 +4,7 @@
 #include "docx/build_docx.h"
 #include "json/first_value.h"
 #include "json/json_text.h"
+#include "json/members.h"
 #include "platform/platform.h"
 #include "record/file_name.h"
 #include "record/wire.h"
@@ -11,8 +12,6 @@
 #include "server/operations.h"
 #include "server/replies.h"
 #include "server/unique_path.h"
-
-#include <rapidjson/document.h>
 
 namespace velorin {
 namespace {
@@ -88,16 +87,7 @@ Operation openOperation() {
     Body body = request.readBody(kOpenLimit);
     json::FirstValue value = json::firstValue(body.bytes, body.truncated);
     std::string received;
-    if (value.error.empty()) {
-      rapidjson::Document doc;
-      doc.Parse(value.raw.data(), value.raw.size());
-      if (doc.IsObject()) {
-        auto path = doc.FindMember("path");
-        if (path != doc.MemberEnd() && path->value.IsString()) {
-          received.assign(path->value.GetString(), path->value.GetStringLength());
-        }
-      }
-    }
+    if (value.error.empty()) received = json::textMember(value.raw, "path").value_or("");
     const std::string root = platform::outputDir();
     const std::optional<std::string> target = openTarget(root, received);
     if (!target) return std::string("forbidden");
