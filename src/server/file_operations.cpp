@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "record/file_name.h"
 #include "record/wire.h"
+#include "server/address.h"
 #include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
@@ -44,7 +45,7 @@ std::string savePdf(const App& app, const Puzzle& puzzle, const std::string& fol
                     std::string& path) {
   path = uniquePath(folder, fileName(puzzle.title), ".pdf");
   if (path.empty()) return kPdfError;
-  if (!platform::makePDF("http://127.0.0.1:47820/print?k=" + app.token, path).empty()) {
+  if (!platform::makePDF(address::baseUrl() + "print?k=" + app.token, path).empty()) {
     dropEmpty(path);
     return kPdfError;
   }

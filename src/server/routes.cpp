@@ -7,6 +7,7 @@
 
 #include "assets.h"
 #include "platform/clean_path.h"
+#include "server/address.h"
 #include "server/operations.h"
 #include "server/pages.h"
 #include "server/replies.h"
@@ -17,7 +18,9 @@ namespace {
 // Only the service's own names for itself: a page elsewhere that rebinds
 // its host name to 127.0.0.1 must not read the token from "/".
 bool allowedHost(const std::string& host) {
-  return host == "127.0.0.1:47820" || host == "localhost:47820";
+  static const std::string byAddress = address::withPort(address::kHost);
+  static const std::string byName = address::withPort("localhost");
+  return host == byAddress || host == byName;
 }
 
 std::string escapePath(const std::string& path) {
