@@ -28,10 +28,12 @@ void dropEmpty(const std::string& path) {
   if (platform::fileSize(path) == 0u) platform::removeFile(path);
 }
 
-std::string saveDocx(const Puzzle& puzzle, const std::string& folder, std::string& path) {
-  DocxResult docx = buildDocx(puzzle);
+// `name` is the file's base name, without its extension.
+std::string saveDocx(const Puzzle& puzzle, const std::string& folder, const std::string& name,
+                     std::string& path) {
+  DocxResult docx = buildDocx(puzzle, name);
   if (docx.error) return *docx.error;
-  path = uniquePath(folder, fileName(puzzle.title), ".docx");
+  path = uniquePath(folder, name, ".docx");
   if (path.empty()) return kSaveError;
   if (!platform::writeFile(path, docx.bytes).empty()) {
     // Our own new file, half written: nothing of the user's is lost by removing it.
@@ -41,9 +43,9 @@ std::string saveDocx(const Puzzle& puzzle, const std::string& folder, std::strin
   return "";
 }
 
-std::string savePdf(const App& app, const Puzzle& puzzle, const std::string& folder,
-                    std::string& path) {
-  path = uniquePath(folder, fileName(puzzle.title), ".pdf");
+// The browser prints the puzzle stored in app.
+std::string savePdf(const App& app, const std::string& folder, const std::string& name, std::string& path) {
+  path = uniquePath(folder, name, ".pdf");
   if (path.empty()) return kPdfError;
   if (!platform::makePDF(address::baseUrl() + "print?k=" + app.token, path).empty()) {
     dropEmpty(path);
@@ -74,9 +76,10 @@ Operation saveFileOperation(App& app, const std::string& kind) {
     const std::string folder = platform::outputDir();
     if (!platform::createFolders(folder)) return kFolderError + folder;
 
+    const std::string name = fileName(puzzle->title);
     std::string path;
-    std::string error = kind == "pdf" ? savePdf(app, *puzzle, folder, path)
-                                      : saveDocx(*puzzle, folder, path);
+    std::string error = kind == "pdf" ? savePdf(app, folder, name, path)
+                                      : saveDocx(*puzzle, folder, name, path);
     if (!error.empty()) return error;
     reply(out, json::object({{"name", json::quoted(platform::baseName(path))}, {"path", json::quoted(path)}}));
     return std::string();

@@ -10,6 +10,7 @@
 
 #include "byte_cases.h"
 #include "docx/build_docx.h"
+#include "record/file_name.h"
 
 namespace velorin {
 namespace {
@@ -35,7 +36,7 @@ TEST(DocxBytes, EveryCaseKeepsItsChecksumAndLength) {
   for (size_t i = 0; i < cases.size(); ++i) {
     const byte_cases::Case& c = cases[i];
     ASSERT_EQ(c.puzzle.valid(), "") << c.name;
-    const DocxResult docx = buildDocx(c.puzzle);
+    const DocxResult docx = buildDocx(c.puzzle, fileName(c.puzzle.title));
     ASSERT_FALSE(docx.error) << c.name << ": " << *docx.error;
     const uint32_t crc = static_cast<uint32_t>(
         crc32(0, reinterpret_cast<const Bytef*>(docx.bytes.data()), static_cast<uInt>(docx.bytes.size())));
