@@ -36,12 +36,12 @@ inline const char* const kTitles[] = {
     "חגי תשרי: ראש השנה / יום כיפור?",
 };
 
-enum class Ends { plain, spaces, long_ };
+enum class Ends { plain, spaces, wrapping };
 
 inline std::string word(int i, Ends ends) {
   const std::string w = kWords[i % 60];
   if (ends == Ends::spaces) return (i % 2 ? " " : "\u00A0 ") + w + (i % 3 ? "  " : "\t");
-  if (ends == Ends::long_) return w + " מהסיפור שקראנו בכיתה אתמול בבוקר";  // wraps in its column
+  if (ends == Ends::wrapping) return w + " מהסיפור שקראנו בכיתה אתמול בבוקר";  // wraps in its column
   return w;
 }
 
