@@ -34,10 +34,12 @@ struct ClueLayout {
 
 // The list's text sizes, largest first; the page fit takes the largest that
 // leaves the grid enough room.
-inline constexpr int kClueSizes[] = {26, 24, 22, 20, 18, 16};
+inline constexpr int kClueSizes[] = {26, 24, 22, 20, 18, 16, 14};
 
-// The layout at a text size: the most columns (of 4, or 3 for 6 entries or
-// fewer, 2 and 1) in which no entry takes more than two lines.
+// The layout at a text size, with as much space after a row as the size:
+// the most columns (of 4, or 3 for 6 entries or fewer, 2 and 1) in which
+// every entry takes one line; else the least tall of those in which none
+// takes more than two; else one column.
 ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size);
 
 // A borderless table of the entries, numbered from 1, filled row by row from

@@ -31,7 +31,7 @@ SheetLayout layOut(const Sheet& sheet) {
 
   const std::vector<ClueEntry> entries = clueEntries(p, sheet.solution);
   const int full = cellSide(n);
-  const int enough = std::min(full, std::max(300, 3 * full / 4));
+  const int enough = std::min(full, std::max(280, 2 * full / 3));
   SheetLayout layout;
   for (const int size : kClueSizes) {
     layout.clues = clueLayout(entries, size);

@@ -30,7 +30,7 @@ struct SheetLayout {
 // The puzzle page's grid shrinks where its text would push the page onto a
 // second one; a solution page keeps the full size unless it holds a message
 // or clues, and then fits the same way. A clue list takes the largest size
-// that leaves the grid three quarters of its full side (at least 300 twips,
+// that leaves the grid two thirds of its full side (at least 280 twips,
 // never more than the full side), else its smallest size.
 SheetLayout layOut(const Sheet& sheet);
 
