@@ -106,3 +106,43 @@ test("updateCount writes the counter", () => {
     assert.equal(document.els.count.textContent, label, text.slice(0, 20));
   }
 });
+
+test("parseWords with clues: one \"answer = clue\" per line", () => {
+  const x60 = "x".repeat(60);
+  const apples = "🍎".repeat(61); // 61 code points, 122 UTF-16 units
+  const cases = [
+    // [text, finals, [show, clue]…, skipped, noClue, cut]
+    ["כלב = dog\nחתול=cat", true, [["כלב", "dog"], ["חתול", "cat"]], [], [], []],
+    // Split at the first "=": the rest, commas and all, is the clue; commas do not separate.
+    ["שוויון = 2+2=4, 3+3=6", true, [["שוויון", "2+2=4, 3+3=6"]], [], [], []],
+    ["כלב, חתול\nסוס; פרה", true, [["כלב, חתול", "כלב, חתול"], ["סוס; פרה", "סוס; פרה"]], [], [], []],
+    // A line without "=" is its own clue: the answer's shown text, points removed.
+    ["שָׁלוֹם", false, [["שלום", "שלום"]], [], [], []],
+    // The clue keeps points, Latin letters, digits and punctuation; white space folds.
+    ["שלום = שָׁלוֹם!\nבית =  a\t big\u00A0 house 2 ", true, [["שלום", "שָׁלוֹם!"], ["בית", "a big house 2"]], [], [], []],
+    // Mixed directions and emoji as typed.
+    ["תפוח = 🍎\nמשפחה = 👨\u200D👩\u200D👧 family", true, [["תפוח", "🍎"], ["משפחה", "👨\u200D👩\u200D👧 family"]], [], [], []],
+    // Empty sides skip the line and are reported as typed (folded); blank lines are silent.
+    ["= dog\nכלב =\n  =  \n\n \t\nסוס = horse", true, [["סוס", "horse"]], [], ["= dog", "כלב =", "="], []],
+    // Answers are read as words: too short is reported, a repeat is dropped silently.
+    ["א = a\nabc = b\nכלב = dog\nכלב = puppy\nכלב!=x", true, [["כלב", "dog"]], ["א", "abc"], [], []],
+    ["כלב = dog\r\nחתול = cat\r\n", true, [["כלב", "dog"], ["חתול", "cat"]], [], [], []],
+    // At most 60 characters (code points); a longer clue is cut and its answer reported.
+    [`ארוך = ${x60}\nעוד = ${x60}y`, true, [["ארוך", x60], ["עוד", x60]], [], [], ["עוד"]],
+    [`תפוח = ${apples}`, true, [["תפוח", "🍎".repeat(60)]], [], [], ["תפוח"]],
+    // A cut that ends in a space leaves no space at the end.
+    [`רווח = ${"x".repeat(59)} yz`, true, [["רווח", "x".repeat(59)]], [], [], ["רווח"]],
+  ];
+  for (const [text, finals, entries, skipped, noClue, cut] of cases) {
+    const r = plain(W.parseWords(text, finals, true));
+    const label = JSON.stringify(text).slice(0, 40);
+    assert.deepEqual(r.list.map((e) => [e.show, e.clue]), entries, label);
+    assert.deepEqual([r.skipped, r.noClue, r.cut, r.extra], [skipped, noClue, cut, 0], label);
+    for (const e of r.list) assert.deepEqual(e.letters, [...W.clean(e.show, finals)], label);
+  }
+  // Without clues: today's result, with no member of the clue mode.
+  const text = "כלב = dog, חתול\nסוס";
+  assert.deepEqual(plain(W.parseWords(text, true, false)), plain(W.parseWords(text, true)));
+  assert.deepEqual(Object.keys(W.parseWords(text, true)), ["list", "skipped", "extra"]);
+  assert.deepEqual(Object.keys(W.parseWords(text, true)).concat(["noClue", "cut"]), Object.keys(W.parseWords(text, true, true)));
+});
