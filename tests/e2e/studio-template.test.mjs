@@ -18,7 +18,7 @@ test('placeholders in the assembled studio page', () => {
 });
 
 test('the pasted scripts and style bring no placeholder of their own', () => {
-  for (const name of ['studio.css', 'words.js', 'engine.js', 'warm-up.js', 'link.js', 'controller.js']) {
+  for (const name of ['studio.css', 'words.js', 'engine.js', 'message.js', 'message-board.js', 'sets.js', 'warm-up.js', 'link.js', 'controller.js']) {
     const text = readWeb(name);
     for (const key of Object.keys(EXPECTED)) assert.equal(count(text, key), 0, `${key} in ${name}`);
   }

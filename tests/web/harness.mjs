@@ -9,12 +9,16 @@ import { fileURLToPath } from "node:url";
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 export const WORDS_SRC = fs.readFileSync(path.join(root, "web/words.js"), "utf8");
 export const ENGINE_SRC = fs.readFileSync(path.join(root, "web/engine.js"), "utf8");
+export const MESSAGE_SRC = fs.readFileSync(path.join(root, "web/message.js"), "utf8");
+export const BOARD_SRC = fs.readFileSync(path.join(root, "web/message-board.js"), "utf8");
+export const SETS_SRC = fs.readFileSync(path.join(root, "web/sets.js"), "utf8");
 export const WARM_UP_SRC = fs.readFileSync(path.join(root, "web/warm-up.js"), "utf8");
 
 const NAMES = [
   "FINALS", "clean", "parseWords", "countLabel", "readWords", "updateCount",
   "DIRS", "LEVELS", "ABC", "HINTS", "NOTE", "rnd", "shuffle", "autoSize", "tryBuild", "addDecoys",
   "fill", "countIn", "isUnique", "makePuzzle", "showWarn", "build",
+  "messageLetters", "messageFit", "messageSizes", "crossingRoom", "messageBoard", "versionLabel", "makeSet",
 ];
 
 // mulberry32: a small seeded uniform source in [0, 1).
@@ -38,6 +42,9 @@ export function load({ seed = 1, random, document } = {}) {
   const code = `(function () {"use strict"; let puzzle = null; let drawn = 0; function draw() { drawn++; }
 ${WORDS_SRC}
 ${ENGINE_SRC}
+${MESSAGE_SRC}
+${BOARD_SRC}
+${SETS_SRC}
 return { ${NAMES.join(", ")}, page: () => ({ puzzle, drawn }), setPuzzle(p) { puzzle = p; } };
 })()`;
   return vm.runInContext(code, context, { filename: "studio-fragments.js" });
@@ -104,4 +111,18 @@ export function countPlain(g, w) {
   }
   const palindrome = [...w].reverse().join("") === [...w].join("");
   return palindrome ? count / 2 : count;
+}
+
+// The letters each place of a record spells, in the order of its places.
+export function spelled(p) {
+  return p.places.map((pl) => Array.from({ length: pl.n }, (_, k) => p.grid[pl.r + pl.dr * k][pl.c + pl.dc * k]).join(""));
+}
+
+// The letters of a record's cells that no place covers, in reading order: rows from top to bottom,
+// each from column 0 (drawn on the right).
+export function freeLetters(p) {
+  const n = p.grid.length;
+  const covered = new Set();
+  for (const pl of p.places) for (let k = 0; k < pl.n; k++) covered.add((pl.r + pl.dr * k) * n + pl.c + pl.dc * k);
+  return p.grid.flat().filter((_, at) => !covered.has(at)).join("");
 }

@@ -2,12 +2,14 @@
 import test from "node:test";
 import assert from "node:assert/strict";
 import vm from "node:vm";
-import { load, plain, fakeDocument, WORDS_SRC, ENGINE_SRC, WARM_UP_SRC } from "./harness.mjs";
+import { load, plain, fakeDocument, WORDS_SRC, ENGINE_SRC, MESSAGE_SRC, BOARD_SRC, SETS_SRC, WARM_UP_SRC } from "./harness.mjs";
 
 const W = load();
 
 test("fragments: only top-level function and const declarations, nothing run at load", () => {
-  for (const [name, src] of [["words.js", WORDS_SRC], ["engine.js", ENGINE_SRC], ["warm-up.js", WARM_UP_SRC]]) {
+  const fragments = [["words.js", WORDS_SRC], ["engine.js", ENGINE_SRC], ["message.js", MESSAGE_SRC],
+    ["message-board.js", BOARD_SRC], ["sets.js", SETS_SRC], ["warm-up.js", WARM_UP_SRC]];
+  for (const [name, src] of fragments) {
     assert.doesNotMatch(src, /["']use strict["']|^\s*(import|export)\b/m, name);
     for (const line of src.split("\n")) {
       assert.match(line, /^(function |const |[}\])]|\/\/|\s|$)/, `${name}: top-level line ${JSON.stringify(line)}`);
@@ -145,4 +147,14 @@ test("parseWords with clues: one \"answer = clue\" per line", () => {
   assert.deepEqual(plain(W.parseWords(text, true, false)), plain(W.parseWords(text, true)));
   assert.deepEqual(Object.keys(W.parseWords(text, true)), ["list", "skipped", "extra"]);
   assert.deepEqual(Object.keys(W.parseWords(text, true)).concat(["noClue", "cut"]), Object.keys(W.parseWords(text, true, true)));
+});
+
+test("versionLabel: the Hebrew numerals of versions 1 to 40", () => {
+  const labels = `א׳ ב׳ ג׳ ד׳ ה׳ ו׳ ז׳ ח׳ ט׳ י׳ י״א י״ב י״ג י״ד ט״ו ט״ז י״ז י״ח י״ט כ׳
+    כ״א כ״ב כ״ג כ״ד כ״ה כ״ו כ״ז כ״ח כ״ט ל׳ ל״א ל״ב ל״ג ל״ד ל״ה ל״ו ל״ז ל״ח ל״ט מ׳`.split(/\s+/);
+  assert.equal(labels.length, 40);
+  labels.forEach((label, i) => assert.equal(W.versionLabel(i + 1), label, `version ${i + 1}`));
+  // Geresh U+05F3 after one letter, gershayim U+05F4 before the last of two.
+  assert.equal(W.versionLabel(2), "\u05D1\u05F3");
+  assert.equal(W.versionLabel(15), "\u05D8\u05F4\u05D5");
 });
