@@ -132,6 +132,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
     });
   }
 
+  const plainForm = { size: 0, title: "", showList: true, solution: true, versions: 1, versionMode: "same", message: "", clues: false };
   // A seeded source for the lists and messages (the builds themselves use Math.random).
   let seed = 20261216;
   const random = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
@@ -159,7 +160,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
   for (const c of sets) {
     // Words of the longest length, cut to the lengths in turn.
     const text = listFor(c.count, c.len[1]).map((w, i) => w.slice(0, c.len[0] + (i % (c.len[1] - c.len[0] + 1)))).join("\n");
-    const form = { level: c.level, finals: true, size: 0, title: "", showList: true, solution: true, versions: c.versions, versionMode: "same", message: "", clues: false };
+    const form = { ...plainForm, level: c.level, finals: true, versions: c.versions };
     E.makeSet(E.parseWords(text, true), form);
     const times = [];
     let built = 0;
@@ -184,7 +185,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
     const text = schoolList(between(messages.words)).join("\n");
     const level = ["easy", "medium", "hard"][Math.floor(random() * 3)];
     const message = messageOf(between(messages.letters), finals);
-    return { read: E.parseWords(text, finals), form: { level, finals, size: 0, title: "", showList: true, solution: true, versions: 1, versionMode: "same", message, clues: false } };
+    return { read: E.parseWords(text, finals), form: { ...plainForm, level, finals, message } };
   };
   for (let i = 0; i < warmUp; i++) {
     const { read, form } = drawCase();

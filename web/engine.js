@@ -204,7 +204,9 @@ function tryBuild(words, n, level, aim) {
     collect(first);
     // None there: every direction of the level, in the order of DIRS (the first one adds nothing).
     // When aiming, also when crossings are owed and none is there.
-    if (count === 0 || (aim !== undefined && best === 0 && most > 0)) for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+    if (count === 0 || (aim !== undefined && best === 0 && most > 0)) {
+      for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+    }
     if (count === 0) return null;
     // Which overlap the choice is limited to, or -1 for any, or -2 for any from 1 up.
     let keep = -1;

@@ -4,8 +4,9 @@
 // include line in web/studio.html, after message.js), so it shares that scope. It declares only
 // functions and const tables and does nothing at load time. makeSet (sets.js) calls messageBuild
 // and messageBoard; all randomness goes through Math.random.
-// Names declared here: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS,
-// insideOthers, writeMessage, letterIndex, countCodes, extraReadings, fitsOver, settle.
+// Takes: DIRS, rnd, tryBuild, messageSizes
+// Gives: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS, insideOthers,
+// Gives: writeMessage, letterIndex, countCodes, extraReadings, fitsOver, settle
 //
 // Reading order is the sheet's: rows from top to bottom, each from column 0 (drawn on the right).
 // A board aims its placement at the crossings that leave as many free cells as the message has
@@ -160,7 +161,9 @@ function settle(b, codes, n, dirs, msg, floor, repairs) {
   const work = new Uint16Array(size);
   const cover = new Uint8Array(size);
   const places = b.places.slice();
-  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) work[r * n + c] = b.g[r][c] === "" ? 0 : b.g[r][c].charCodeAt(0);
+  for (let r = 0; r < n; r++) {
+    for (let c = 0; c < n; c++) work[r * n + c] = b.g[r][c] === "" ? 0 : b.g[r][c].charCodeAt(0);
+  }
   for (const p of places) for (let k = 0; k < p.n; k++) cover[(p.r + p.dr * k) * n + p.c + p.dc * k]++;
   const g = new Uint16Array(size);
   const counts = new Int32Array(codes.length);
@@ -202,7 +205,8 @@ function settle(b, codes, n, dirs, msg, floor, repairs) {
       const dc = dirs[di][1];
       const r = dr === 0 ? rnd(n) : (dr < 0 ? len - 1 : 0) + rnd(n - len + 1);
       const c = dc === 0 ? rnd(n) : (dc < 0 ? len - 1 : 0) + rnd(n - len + 1);
-      if (fitsOver(work, n, w, r * n + c, dr * n + dc, shared) && !(r === old.r && c === old.c && dr === old.dr && dc === old.dc)) spot = (r * n + c) * 8 + di;
+      const there = r === old.r && c === old.c && dr === old.dr && dc === old.dc;
+      if (!there && fitsOver(work, n, w, r * n + c, dr * n + dc, shared)) spot = (r * n + c) * 8 + di;
     }
     if (spot < 0) {
       let count = 0;

@@ -8,8 +8,9 @@
 // functions and const tables and does nothing at load time.
 //
 // The studio's message counter calls messageFit(read, form); makeSet (sets.js) the rest.
-// Names declared here: MESSAGE_MAX, messageText, messageLetters, DENSEST, crossingRoom,
-// messageSizes, setLevels, messageFit, lettersText, MESSAGE_NOTE, messageNotes.
+// Takes: clean, placeable
+// Gives: MESSAGE_MAX, messageText, messageLetters, DENSEST, crossingRoom, messageSizes, setLevels,
+// Gives: messageFit, lettersText, MESSAGE_NOTE, messageNotes
 //
 // A board of n×n cells whose words have L letters in all and cross each other in X cells leaves
 // n² − (L − X) cells free, so a message of m letters fits when the words cross in exactly

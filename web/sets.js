@@ -2,14 +2,17 @@
 // filled anew; and the one entry point that builds whatever the form asks for.
 //
 // A script fragment: the build pastes it into the studio page's one strict-mode function (by the
-// include line in web/studio.html, after message-board.js), so it shares that scope. It declares only
-// functions and const tables and does nothing at load time.
+// include line in web/studio.html, after message-board.js), so it shares that scope. It declares
+// only functions and const tables and does nothing at load time.
 //
 // The controller calls makeSet(read, form) to build, and versionLabel(i) for the switcher. With one
 // version in the same-level mode, no message and no clues makeSet is makePuzzle itself, draw for
 // draw, and gives { notes, puzzles: [its puzzle] }.
-// Names declared here: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, CLUE_NOTE,
-// makeSet, plainVersions, messageVersions, mostSame.
+// Takes: CLUE_MAX, NOTE, autoSize, hebrewOrder, readNotes, placeable, placeWords, fillTested,
+// Takes: makePuzzle, messageText, messageLetters, messageSizes, setLevels, messageFit,
+// Takes: MESSAGE_NOTE, messageNotes, sizesFor, messageBuild, messageBoard
+// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, CLUE_NOTE, makeSet,
+// Gives: plainVersions, messageVersions, distinct, mostSame
 
 // The level's name, which is also the version's label in level mode.
 const LEVEL_NAMES = { easy: "קלה", medium: "בינונית", hard: "קשה" };
@@ -33,7 +36,8 @@ function versionLabel(i) {
 // The notes on the clue lines that were left out or cut.
 const CLUE_NOTE = {
   empty: (shows) => "שורות בלי מילה או בלי רמז לא נכנסו: " + shows.join(", ") + ".",
-  cut: (shows) => "הרמזים של המילים האלה ארוכים מ-" + CLUE_MAX + " תווים וקוצרו: " + shows.join(", ") + ".",
+  cut: (shows) => "הרמזים של המילים האלה ארוכים מ-" + CLUE_MAX + " תווים וקוצרו: " +
+    shows.join(", ") + ".",
 };
 
 // What the form asks for -> { notes, puzzles: the records of the versions in order, or null }.
@@ -41,7 +45,8 @@ const CLUE_NOTE = {
 // builds easy, medium and hard), message ("" for none) and clues (true: the entries carry clues).
 function makeSet(read, form) {
   const levels = setLevels(form);
-  const count = form.versionMode === "levels" ? 3 : Math.min(VERSIONS_MAX, Math.max(1, Math.floor(Number(form.versions) || 1)));
+  const asked = Math.floor(Number(form.versions) || 1);
+  const count = levels.length > 1 ? 3 : Math.min(VERSIONS_MAX, Math.max(1, asked));
   const message = messageText(form);
   const clues = form.clues === true;
   if (count === 1 && levels.length === 1 && message === "" && !clues) {
@@ -66,7 +71,8 @@ function makeSet(read, form) {
   const labels = Array.from({ length: count }, (_, i) =>
     (levels.length > 1 ? LEVEL_NAMES[levels[i]] : count > 1 ? versionLabel(i + 1) : null));
   // "בגרסה ב׳: " or "ברמה קלה: " before a version's own notes.
-  const prefixes = labels.map((label) => (label === null ? "" : (levels.length > 1 ? "ברמה " : "בגרסה ") + label + ": "));
+  const prefixes = labels.map((label) =>
+    (label === null ? "" : (levels.length > 1 ? "ברמה " : "בגרסה ") + label + ": "));
   let cores;
   if (message !== "") {
     const letters = messageLetters(message, form.finals);
@@ -102,48 +108,45 @@ function makeSet(read, form) {
 }
 
 // The versions without a message: [{ level, grid, places, words (entries placed) }], or null.
-// In level mode each level finds its own size as a single puzzle does. In the same-level mode the
-// first version finds the size; when a later one cannot be placed on it and the size is automatic,
-// the size grows and the set starts again, so that every version has the same size. Dropped words
-// are noted with the version's prefix.
+// In level mode each version is placed as a single puzzle of its level is, at its own size. In
+// the same-level mode the first version finds the size; when a later one cannot be placed on it
+// and the size is automatic, the size grows and the set starts again, so that every version has
+// the same size. Dropped words are noted with the version's prefix.
 function plainVersions(words, levels, count, form, notes, prefixes) {
   const { size, finals } = form;
+  const grow = size === 0;
   let total = 0;
   for (const w of words) total += w.letters.length;
-  const start = (level) => (size > 0 ? size : autoSize(words[0].letters.length, total, level));
-  const drops = [];
-  const cores = [];
+  const start = (level) => (grow ? autoSize(words[0].letters.length, total, level) : size);
+  const own = levels.length > 1;
   let n = start(levels[0]);
+  let cores = [];
+  let drops = [];
   for (let v = 0; v < count; v++) {
-    const level = levels.length > 1 ? levels[v] : levels[0];
-    const first = v === 0 || levels.length > 1;
-    let best = null;
-    for (let redo = 0; redo < REDOS; redo++) {
-      let placed = first ? placeWords(words, levels.length > 1 ? start(level) : n, level, size === 0, 40) : placeWords(words, n, level, false, 0);
-      if (placed.b === null && !first && size === 0 && n < 22) {
-        // The set grows and starts again.
+    const level = own ? levels[v] : levels[0];
+    let placed;
+    if (own) {
+      placed = placeWords(words, start(level), level, grow, 40);
+    } else if (v === 0) {
+      placed = placeWords(words, n, level, grow, 40);
+      n = placed.n;
+    } else {
+      placed = distinct(() => placeWords(words, n, level, false, 0), cores);
+      if (placed.b === null && grow && n < 22) {
         n++;
         v = -1;
-        cores.length = 0;
-        drops.length = 0;
-        best = null;
-        break;
+        cores = [];
+        drops = [];
+        continue;
       }
-      if (placed.b === null && !first) placed = placeWords(words, n, level, false, 40);
-      if (placed.b === null) {
-        drops[v] = placed.dropped;
-        drops.forEach((shows, u) => notes.push(...shows.map((show) => prefixes[u] + NOTE.drop(show))));
-        notes.push(prefixes[v] + NOTE.fail);
-        return null;
-      }
-      if (first) n = placed.n;
-      const same = mostSame(placed, cores);
-      if (best === null || same < best.same) best = { placed, same };
-      if (same <= SAME_MOST) break;
+      if (placed.b === null) placed = distinct(() => placeWords(words, n, level, false, 40), cores);
     }
-    if (best === null) continue; // starting again
-    const { placed } = best;
     drops[v] = placed.dropped;
+    if (placed.b === null) {
+      drops.forEach((shows, u) => notes.push(...shows.map((show) => prefixes[u] + NOTE.drop(show))));
+      notes.push(prefixes[v] + NOTE.fail);
+      return null;
+    }
     const { grid } = fillTested(placed.b, placed.words, level, finals);
     cores.push({ level, grid, places: placed.b.places, words: placed.words });
   }
@@ -168,20 +171,28 @@ function messageVersions(words, levels, count, size, letters) {
   for (const x of sizesFor(messageSizes(words, level, size), letters.length)) {
     const cores = [];
     for (let v = 0; v < count; v++) {
-      let best = null;
-      for (let redo = 0; redo < REDOS; redo++) {
-        const b = messageBoard(words, x.n, level, letters);
-        if (b === null) break;
-        const same = mostSame({ b, words }, cores);
-        if (best === null || same < best.same) best = { b, same };
-        if (same <= SAME_MOST) break;
-      }
-      if (best === null) break;
-      cores.push({ level, grid: best.b.g, places: best.b.places, words });
+      const { b } = distinct(() => ({ b: messageBoard(words, x.n, level, letters), words }), cores);
+      if (b === null) break;
+      cores.push({ level, grid: b.g, places: b.places, words });
     }
     if (cores.length === count) return cores;
   }
   return null;
+}
+
+// A version's placement from place() ({ b: { places } or null, words }), placed again while it
+// repeats more than SAME_MOST of an earlier version's placements (at most REDOS times; then the
+// one that repeats least is kept). A failed placement ends the redos.
+function distinct(place, cores) {
+  let best = null;
+  for (let redo = 0; redo < REDOS; redo++) {
+    const placed = place();
+    if (placed.b === null) return best === null ? placed : best.placed;
+    const same = mostSame(placed, cores);
+    if (best === null || same < best.same) best = { placed, same };
+    if (same <= SAME_MOST) break;
+  }
+  return best.placed;
 }
 
 // The largest share of a placement's words that lie at the same place and direction as in one of

@@ -57,10 +57,13 @@ function parseWords(text, finals, clues) {
       list.push({ show, letters: letters.split("") });
       continue;
     }
-    const clue = line.clue === null ? show : line.clue;
+    let clue = line.clue === null ? show : line.clue;
     const points = [...clue];
-    if (points.length > CLUE_MAX) cut.push(show);
-    list.push({ show, letters: letters.split(""), clue: points.length > CLUE_MAX ? points.slice(0, CLUE_MAX).join("").trimEnd() : clue });
+    if (points.length > CLUE_MAX) {
+      cut.push(show);
+      clue = points.slice(0, CLUE_MAX).join("").trimEnd();
+    }
+    list.push({ show, letters: letters.split(""), clue });
   }
   const result = { list, skipped, extra: Math.max(0, accepted - 40) };
   if (clues) {

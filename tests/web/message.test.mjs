@@ -5,7 +5,10 @@ import assert from "node:assert/strict";
 import { load, plain, seeded, randomWords, countPlain, freeLetters, FINAL_FORMS } from "./harness.mjs";
 
 const W = load();
-const FORM = { level: "medium", finals: true, size: 0, title: "מסר", showList: true, solution: true, versions: 1, versionMode: "same", message: "", clues: false };
+const FORM = {
+  level: "medium", finals: true, size: 0, title: "מסר", showList: true, solution: true,
+  versions: 1, versionMode: "same", message: "", clues: false,
+};
 
 // School words and sentences as a teacher types them.
 const WORDS = `שולחן מחברת עיפרון מחק ספר תיק כיתה מורה תלמיד סרגל כלב חתול סוס פרה ארנב שועל
