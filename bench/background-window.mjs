@@ -12,10 +12,12 @@
 //
 // It binds the program's fixed port: run it where nothing else does (a network namespace of
 // its own). It prints figures and asserts none.
-import { Sandbox, stop, sleep } from '../tests/service/lib/program.mjs';
+import { useRealBrowser } from '../tests/harness/chromium.mjs';
 import {
-  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin, watchConnections,
-} from '../tests/e2e/lib/desktop.mjs';
+  startDesktop, browserWindows, minimize, iconic, closeWindow, endsWithin, watchConnections,
+} from '../tests/harness/desktop.mjs';
+import { Sandbox, stop } from '../tests/harness/program.mjs';
+import { sleep } from '../tests/harness/sleep.mjs';
 
 const MINUTES = Number(process.env.MINUTES || 10);
 const GRACE = process.env.GRACE;

@@ -17,9 +17,12 @@ import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:f
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import { launchBrowser } from '../tests/e2e/lib/browser.mjs';
-import { HOST, PORT, Sandbox, api, sleep, stop } from '../tests/service/lib/program.mjs';
-import { cpuMs, switches, threadCount, wakeupsSince } from '../tests/service/lib/proc.mjs';
+import { launchBrowser } from '../tests/harness/chromium.mjs';
+import { api } from '../tests/harness/http.mjs';
+import { HOST, PORT } from '../tests/harness/port.mjs';
+import { cpuMs, switches, threadCount, wakeupsSince } from '../tests/harness/proc.mjs';
+import { Sandbox, stop } from '../tests/harness/program.mjs';
+import { sleep } from '../tests/harness/sleep.mjs';
 
 const quick = process.argv.includes('--quick');
 const ROUNDS = quick ? 1 : 5;

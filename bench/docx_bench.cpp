@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "docx/build_docx.h"
+#include "record/file_name.h"
 
 namespace velorin {
 namespace {
@@ -34,9 +35,10 @@ Puzzle sample(int n, int words) {
 
 void BM_buildDocx(benchmark::State& state) {
   const Puzzle p = sample(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::string name = fileName(p.title);
   size_t bytes = 0;
   for (auto _ : state) {
-    DocxResult docx = buildDocx(p);
+    DocxResult docx = buildDocx(p, name);
     bytes = docx.bytes.size();
     benchmark::DoNotOptimize(docx);
   }

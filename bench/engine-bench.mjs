@@ -16,8 +16,8 @@
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
+import { launchBrowser } from "../tests/harness/chromium.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const WORDS_SRC = fs.readFileSync(path.join(root, "web/words.js"), "utf8");
@@ -70,7 +70,7 @@ const SENTENCES = [
 
 // Runs in Node and, serialised, in the browser page: it must not close over anything.
 function runBench({ wordsSrc, engineSrc, cases, warmUp, sets, messages, schoolWords, sentences }) {
-  const E = new Function(`"use strict"; let puzzle = null; function draw() {}
+  const E = new Function(`"use strict";
 ${wordsSrc}
 ${engineSrc}
 return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, ABC };`)();
@@ -278,12 +278,7 @@ if (!args.includes("--browser-only")) {
   print(`Node ${process.version}`, figures.node);
 }
 if (!args.includes("--node-only")) {
-  const require = createRequire(import.meta.url);
-  const { chromium } = require(path.join(root, "node_modules/playwright-core"));
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    args: process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [],
-  });
+  const browser = await launchBrowser();
   try {
     // A cross-origin-isolated page (served by the route below, nothing leaves the browser) gets the
     // finer clock (5 µs instead of 100 µs).

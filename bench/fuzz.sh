@@ -18,10 +18,7 @@ targets=(puzzle_body draft_body file_name open_path docx)
 
 build=${VELORIN_FUZZ_BUILD:-}
 if [ -z "$build" ]; then
-  build=build-asan
-  cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DVELORIN_SANITIZE=address \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" -j2 --target "${targets[@]/#/fuzz_}" >/dev/null
+  build=$(bash scripts/build.sh asan "${targets[@]/#/fuzz_}" 2>/dev/null | tail -n 1)
 fi
 
 # Options beyond the defaults: dictionaries of the inputs' tokens, lengths

@@ -10,9 +10,11 @@
 import { spawnSync } from 'node:child_process';
 import { rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { Sandbox, api, stop } from '../tests/service/lib/program.mjs';
-import { REAL_CHROMIUM, pdfArguments, pdfPages, useRealBrowser } from '../tests/service/lib/browsers.mjs';
-import { grid, puzzle } from '../tests/service/lib/puzzles.mjs';
+import { CHROMIUM, useRealBrowser } from '../tests/harness/chromium.mjs';
+import { api } from '../tests/harness/http.mjs';
+import { pdfArguments, pdfPages } from '../tests/harness/pdf.mjs';
+import { Sandbox, stop } from '../tests/harness/program.mjs';
+import { grid, puzzle } from '../tests/harness/puzzles.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
@@ -30,12 +32,13 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const show = (values) => `median ${(median(values) / 1000).toFixed(2)} s (${values.map((v) => (v / 1000).toFixed(2)).join(', ')})`;
 
 const sandbox = new Sandbox();
-const program = await sandbox.start(useRealBrowser(sandbox));
+useRealBrowser(sandbox);
+const program = await sandbox.start();
 const figures = { runs: RUNS };
 try {
   const exportOnce = async () => {
     const started = performance.now();
-    const reply = await api(program, '/api/pdf', JSON.stringify(record));
+    const reply = await api(program, '/api/pdf', record);
     const took = performance.now() - started;
     if (reply.status !== 200) throw new Error(`export failed: ${reply.status} ${reply.text}`);
     const file = JSON.parse(reply.text).path;
@@ -49,7 +52,7 @@ try {
   const direct = pdfArguments(sandbox, target, program.token).map((a) => (a.startsWith('--print-to-pdf=') ? `--print-to-pdf=${target}` : a));
   const directOnce = () => {
     const started = performance.now();
-    const run = spawnSync(REAL_CHROMIUM, direct, { env: sandbox.env({ PATH: '/usr/bin:/bin' }), stdio: 'ignore' });
+    const run = spawnSync(CHROMIUM, direct, { env: sandbox.env({ PATH: '/usr/bin:/bin' }), stdio: 'ignore' });
     const took = performance.now() - started;
     if (run.status !== 0 || pdfPages(target).pages !== 2) throw new Error('the direct print failed');
     rmSync(target);
@@ -76,7 +79,6 @@ try {
   }
 } finally {
   await stop(program);
-  rmSync(sandbox.root, { recursive: true, force: true });
 }
 const json = option('json');
 if (json) writeFileSync(json, JSON.stringify(figures));

@@ -1,6 +1,6 @@
 // Prints the one table of bench/run.sh, in Markdown, from the figures its benchmarks left in a
 // folder: studio.json, engine.json, pdf.json (the page benchmarks' --json), docx.json (Google
-// Benchmark's JSON) and service.txt (what bench/service-bench.sh printed).
+// Benchmark's JSON) and service.txt (what the service benchmarks printed).
 //
 //   node bench/report.mjs FOLDER [--quick]
 //
@@ -44,7 +44,7 @@ const docxRun = docxRuns.find((b) => b.aggregate_name === 'median') ?? docxRuns[
 need(docxRun, 'buildDocx 25×25 with 60 words');
 const docxScale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[docxRun.time_unit];
 
-// ---- the service: bench/service-bench.sh's text ------------------------------------------
+// ---- the service: bench/service-bench.mjs's text, and connections-bench.mjs's idle line ---
 
 const service = fs.existsSync(path.join(folder, 'service.txt')) ? read('service.txt') : '';
 function serviceLine(pattern, what) {

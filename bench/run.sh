@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints one table (Markdown, ready for the README) of the figures a
+# Runs every benchmark and prints one table (Markdown, ready for docs/benchmarks.md) of the figures a
 # user meets, each beside its peer or floor measured in the same run: nginx serving the same
 # bytes, Chromium printing the same page from the command line.
 #
@@ -8,11 +8,11 @@
 #                               benchmark that no longer runs fails; its figures mean nothing
 #
 # The benchmarks' own reports go to stderr as they run; the table goes to stdout. Needs
-# `bash scripts/setup.sh --bench`; builds what is missing in build/ (BUILD_DIR names another).
-# Everything it starts listens on loopback only and is stopped by its benchmark.
+# `bash scripts/setup.sh --bench`; builds what is missing in build/ (BUILD_DIR names another
+# build folder that has them). Everything it starts listens on loopback only, in a network
+# namespace of its own (scripts/private-network.sh), and is stopped by its benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 
 quick=0
 case "${1:-}" in
@@ -21,13 +21,13 @@ case "${1:-}" in
   *) echo "usage: bash bench/run.sh [--quick]" >&2; exit 2 ;;
 esac
 
-build=${BUILD_DIR:-$root/build}
-export VELORIN_BIN=$build/velorin
-if [ ! -x "$VELORIN_BIN" ] || [ ! -x "$build/docx_bench" ] || [ ! -x "$build/record_bench" ]; then
-  echo "== building the program and the benchmarks in $build" >&2
-  cmake -S . -B "$build" -DVELORIN_BENCH=ON >/dev/null
-  cmake --build "$build" -j2 >&2
+build=${BUILD_DIR:-}
+if [ -z "$build" ]; then
+  echo "== building the program and the benchmarks" >&2
+  build=$(bash scripts/build.sh test velorin docx_bench record_bench | tail -n 1)
 fi
+export VELORIN_BIN=$build/velorin
+[ -n "${VELORIN_PRIVATE_NETWORK:-}" ] || exec bash scripts/private-network.sh env BUILD_DIR="$build" bash bench/run.sh "$@"
 
 results=$(mktemp -d "${TMPDIR:-/tmp}/velorin-run.XXXXXX")
 trap 'rm -rf "$results"' EXIT
@@ -72,10 +72,10 @@ step "reading puzzles" "$build/record_bench" "${gbench[@]}"
 # The steps are joined with && because `step` runs this where set -e does not hold.
 service() {
   if [ $quick -eq 1 ]; then
-    STARTS=1 DURATION=1s bash bench/service-bench.sh --quick &&
+    STARTS=1 DURATION=1s node bench/service-bench.mjs --quick &&
       node bench/connections-bench.mjs --quick && node bench/soak.mjs --quick && node bench/crash.mjs --quick
   else
-    bash bench/service-bench.sh && node bench/connections-bench.mjs && node bench/soak.mjs && node bench/crash.mjs
+    node bench/service-bench.mjs && node bench/connections-bench.mjs && node bench/soak.mjs && node bench/crash.mjs
   fi
 }
 step "service" eval 'service | tee -a "$results/service.txt"'

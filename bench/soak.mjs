@@ -4,9 +4,9 @@
 // the warm-up, after the soak, once idle again) and the thread count.
 // Loopback only. Run: VELORIN_BIN=<path to velorin> node bench/soak.mjs [--quick] [seconds]
 // --quick: 3 s after a 1-second warm-up (for CI: proves the benchmark runs).
-import { rmSync } from 'node:fs';
-import { Sandbox, api, stop } from '../tests/service/lib/program.mjs';
-import { soak } from '../tests/service/lib/load.mjs';
+import { api } from '../tests/harness/http.mjs';
+import { soak } from '../tests/harness/load.mjs';
+import { Sandbox, stop } from '../tests/harness/program.mjs';
 
 const quick = process.argv.includes('--quick');
 const given = Number(process.argv.find((arg) => /^\d+$/.test(arg)));
@@ -30,5 +30,4 @@ try {
   if (run.errors) process.exitCode = 1;
 } finally {
   await stop(program);
-  rmSync(sandbox.root, { recursive: true, force: true });
 }

@@ -11,14 +11,15 @@
 //
 // --runs: runs per word list (default 15; --quick means 1). --json writes the figures there.
 import { writeFileSync } from 'node:fs';
-import { launchBrowser } from '../tests/e2e/lib/browser.mjs';
-import { Sandbox, stop } from '../tests/service/lib/program.mjs';
+import { launchBrowser } from '../tests/harness/chromium.mjs';
+import { api } from '../tests/harness/http.mjs';
+import { BASE } from '../tests/harness/port.mjs';
+import { Sandbox, stop } from '../tests/harness/program.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
 const RUNS = args.includes('--quick') ? 1 : Number(option('runs', 15));
 const COLD = args.includes('--cold');
-const BASE = 'http://127.0.0.1:47820';
 const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';
 const LISTS = {
   8: ['שופר', 'סוכה', 'לולב', 'אתרוג', 'ראש השנה', 'יום כיפור', 'סליחות', 'תשרי'],
@@ -56,7 +57,7 @@ const program = await sandbox.start();
 const browser = await launchBrowser();
 const figures = { runs: RUNS, cold: COLD };
 try {
-  await fetch(BASE + '/api/accept', { method: 'POST', headers: { 'X-Token': program.token }, body: '{}' });
+  await api(program, '/api/accept');
   const html = Buffer.byteLength(program.page);
   const images = [...program.page.matchAll(/data:image\/(?:png|webp);base64,[A-Za-z0-9+/=]+/g)]
     .reduce((sum, m) => sum + m[0].length, 0);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the installable packages in dist/:
 #   velorin_<version>_amd64.deb           the Debian package, by CPack from the Linux
-#                                         build in build/
+#                                         build in build-release/ (scripts/build.sh release)
 #   velorin-<version>-windows-x64.zip     velorin.exe from the Windows build
 #                                         (scripts/build-windows.sh) and the read-me
 # Usage: scripts/package.sh [--deb | --zip]   (both when neither is given)
@@ -19,17 +19,14 @@ for arg in "$@"; do
 done
 
 bash scripts/setup.sh
-# The Linux build holds the version and the files made from it. An existing
-# build keeps its own options; a new one leaves the tests out.
-options=(-DCMAKE_BUILD_TYPE=Release)
-[ -f build/CMakeCache.txt ] || options+=(-DVELORIN_TESTS=OFF)
-cmake -S . -B build "${options[@]}" >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+# The Linux build holds the version and the files made from it.
+build=$(bash scripts/configure.sh release)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 mkdir -p dist
 
 if [ $want_deb -eq 1 ]; then
-  cmake --build build -j"$(nproc)" --target velorin velorin_package_files
-  (cd build && cpack -G DEB >/dev/null)
+  cmake --build "$build" -j"$(nproc)" --target velorin velorin_package_files
+  (cd "$build" && cpack -G DEB >/dev/null)
   rm -rf dist/_CPack_Packages
   echo "dist/velorin_${version}_$(dpkg --print-architecture).deb"
 fi
@@ -46,7 +43,7 @@ if [ $want_zip -eq 1 ]; then
   trap 'rm -rf "$stage"' EXIT
   cp "$exe" "$stage/velorin.exe"
   # UTF-8 with a byte-order mark, so every Notepad shows the Hebrew.
-  { printf '\xef\xbb\xbf'; cat build/packaging/windows/README.txt; } > "$stage/README.txt"
+  { printf '\xef\xbb\xbf'; cat "$build/packaging/windows/README.txt"; } > "$stage/README.txt"
   rm -f "$zip"
   (cd "$stage" && cmake -E tar cf "$zip" --format=zip velorin.exe README.txt)
   echo "dist/${zip##*/}"

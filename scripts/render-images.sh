@@ -6,17 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-need=()
-command -v rsvg-convert >/dev/null || need+=(librsvg2-bin)
-command -v cwebp >/dev/null || need+=(webp)
-command -v pngquant >/dev/null || need+=(pngquant)
-command -v pngcrush >/dev/null || need+=(pngcrush)
-if [ ${#need[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${need[@]}"
-fi
+bash scripts/setup.sh --images  # rsvg-convert, cwebp, pngquant, pngcrush
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -DVELORIN_TESTS=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target velorin
-exec build/velorin
+build=$(bash scripts/build.sh release velorin | tail -n 1)
+exec "$build/velorin"

@@ -9,28 +9,25 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-build() {  # folder, sanitizer, targets…
-  local folder=$1 sanitizer=$2
-  shift 2
-  cmake -S . -B "$folder" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVELORIN_TESTS=ON -DVELORIN_SANITIZE="$sanitizer" >/dev/null
-  cmake --build "$folder" -j"$(nproc)" "$@"
+build() {  # purpose, targets…
+  local folder
+  folder=$(bash scripts/build.sh "$@" | tail -n 1)
   rm -rf "$folder/reports" && mkdir -p "$folder/reports"
 }
-build build-asan address
-build build-tsan thread --target velorin
+build asan
+build tsan velorin
 
 status=0
 (
   export ASAN_OPTIONS=log_path=$root/build-asan/reports/asan:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
   export UBSAN_OPTIONS=log_path=$root/build-asan/reports/ubsan:print_stacktrace=1:halt_on_error=1
   cd build-asan
-  ctest --output-on-failure --timeout 1500 -j2 -E '^(web|e2e|windows_platform)$'
+  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -j2 -E '^(web|e2e|windows_platform)$'
 ) || status=1
 (
   export TSAN_OPTIONS=log_path=$root/build-tsan/reports/tsan:second_deadlock_stack=1
   cd build-tsan
-  ctest --output-on-failure --timeout 1500 -R '^service$'
+  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -R '^service$'
 ) || status=1
 
 for report in build-asan/reports/* build-tsan/reports/*; do

@@ -5,8 +5,11 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser } from '../tests/e2e/lib/browser.mjs';
-import { tempHome, startApp, api, openStudio, buildPuzzle, WORDS } from '../tests/e2e/studio-lib/studio.mjs';
+import { launchBrowser } from '../tests/harness/chromium.mjs';
+import { api } from '../tests/harness/http.mjs';
+import { BASE } from '../tests/harness/port.mjs';
+import { Sandbox, stop } from '../tests/harness/program.mjs';
+import { openStudio, buildPuzzle, WORDS } from '../tests/harness/studio.mjs';
 
 const OUT = 'docs/images';
 const WINDOW = { width: 1280, height: 860 };  // the app window's size
@@ -23,13 +26,13 @@ function seedRandom(seed) {
 }
 
 const browser = await launchBrowser();
-const app = await startApp(tempHome());
+const program = await new Sandbox().start();
 const work = mkdtempSync(path.join(tmpdir(), 'velorin-shots-'));
 try {
-  await api(app, '/api/accept');
+  await api(program, '/api/accept');
   const context = await browser.newContext({ viewport: WINDOW });
   await context.addInitScript(seedRandom, 20261216);
-  const studio = await openStudio(context, app);
+  const studio = await openStudio(context);
   await studio.fill('#title', 'חגי תשרי');
   await buildPuzzle(studio, WORDS);
   // A build scrolls its message into view and typing scrolls the list; show the tops,
@@ -45,7 +48,7 @@ try {
   const [popup] = await Promise.all([context.waitForEvent('page'), studio.click('#print')]);
   await popup.close();
   const print = await context.newPage();
-  await print.goto(`${app.base}/print?k=${app.token}`);
+  await print.goto(`${BASE}/print?k=${program.token}`);
   const pdf = path.join(work, 'sheets.pdf');
   writeFileSync(pdf, await print.pdf({ preferCSSPageSize: true, printBackground: true }));
   execFileSync('pdftoppm', ['-png', '-r', String(SHEET_DPI), pdf, path.join(work, 'page')]);
@@ -61,7 +64,7 @@ try {
   await context.close();
 } finally {
   await browser.close();
-  await app.stop();
+  await stop(program);
   rmSync(work, { recursive: true, force: true });
 }
 console.log(`${OUT}/studio.png ${OUT}/sheets.png`);

@@ -5,11 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test  # Chromium, playwright-core, poppler
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target velorin
+build=$(bash scripts/build.sh test velorin | tail -n 1)
 mkdir -p docs/images
-# The program always listens on the same port: a network namespace of its own
-# keeps it apart from any other Velorin running on this machine.
-isolate=(unshare -n)
-[ "$(id -u)" -ne 0 ] && isolate=(unshare -rn)
-"${isolate[@]}" sh -c 'ip link set lo up && exec node scripts/screenshots.mjs'
+VELORIN_BIN=$build/velorin exec bash scripts/private-network.sh node scripts/screenshots.mjs

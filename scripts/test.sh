@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything, and runs every test: the
-# Linux build's, then the Windows build's under Wine.
+# Linux build's, then the Windows build's under Wine. Every stage that starts
+# the program runs in a network namespace of its own (scripts/private-network.sh),
+# so that nothing reaches past this machine and port 47820 is the stage's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,15 +16,14 @@ stage() {
 
 bash scripts/setup.sh --bench  # the test packages, and wrk and nginx for the benchmarks' quick run
 linux() {
-  cmake -S . -B build -DVELORIN_TESTS=ON -DVELORIN_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build build -j"$(nproc)"
-  (cd build && ctest --output-on-failure --timeout 1500 -j2)
+  local build
+  build=$(bash scripts/build.sh test | tail -n 1)
+  (cd "$build" && bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -j2)
 }
 stage Linux linux
 
 # The Windows stage: velorin.exe from MinGW-w64, its unit and service tests
-# under Wine, in a network namespace of their own (loopback only), so that
-# nothing there reaches past this machine and its port 47820 is its own.
+# under Wine.
 windows() {
   bash scripts/build-windows.sh >/dev/null
   bash scripts/test-windows.sh

@@ -1,17 +1,16 @@
-// Velorin's entry: one instance serves the studio on 127.0.0.1:47820 and
-// ends once the page has been silent for more than 45 seconds.
+// Velorin's entry: one instance serves the studio on the loopback address
+// and ends once the page has been silent for more than 45 seconds.
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "platform/platform.h"
+#include "server/address.h"
 #include "server/app.h"
 #include "server/http.h"
 #include "server/routes.h"
 
 namespace {
-
-const char* const kBaseAddress = "http://127.0.0.1:47820/";
 
 // Looks every 5 seconds and ends the process at the first look that finds
 // the last guarded call more than 45 seconds old; the steady clock ignores
@@ -40,9 +39,9 @@ const char* const kBaseAddress = "http://127.0.0.1:47820/";
 
 int main() {
   velorin::HttpServer server;
-  if (!server.bind("127.0.0.1", 47820)) {
+  if (!server.bind(velorin::address::kHost, velorin::address::kPort)) {
     // The port is taken: another instance serves; show its page instead.
-    velorin::platform::openApp(kBaseAddress);
+    velorin::platform::openApp(velorin::address::baseUrl());
     return 0;
   }
 
@@ -53,7 +52,7 @@ int main() {
 
   std::thread([] {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    velorin::platform::openApp(kBaseAddress);
+    velorin::platform::openApp(velorin::address::baseUrl());
   }).detach();
   std::thread([] { idleWatchdog(app); }).detach();
 

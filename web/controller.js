@@ -1,46 +1,21 @@
-// The studio page's controller: talks to the local server, shows messages,
-// draws and scales the preview, keeps the form draft, runs the terms dialog.
-// It runs inside the page's one strict-mode function, after the word reader,
-// the puzzle engine and the link to the program (link.js: call() and the
-// keep-alive), and sees TOKEN, EMBLEM and CREDIT from there.
-
-const $ = (id) => document.getElementById(id);
+// The studio page's controller: builds and holds the puzzle, draws and scales the preview, prints
+// and saves it through the program, keeps the form draft, runs the terms dialog, and wires it all
+// up at load.
+// Takes: CREDIT, EMBLEM, drawSheet, HINTS, makePuzzle, warmUp, $, hideToast, toast, checkedLevel,
+// Takes: readWords, buildOptions, updateCount, showWarn, showBuilt, call, showCallError, startPings
+// Gives: puzzle, view, accepted, draftTimer, BUSY_TEXT, shield, busy, build, draw, fit, setView,
+// Gives: printPuzzle, openPath, saveAs, draft, KEPT, keptText, keep, unkeep, keptForm, sendDraft,
+// Gives: resendDraft, saveDraft, str, restore, showLevelHint, aboutFrom, openAbout, closeAbout,
+// Gives: accept, live, editPuzzle, maker
 
 let puzzle = null;
 let view = "puzzle";
 let accepted = false;
-let toastTimer = 0;
 let draftTimer = 0;
 
 const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word..." };
 
-// ---- message bar and busy overlay ------------------------------------
-
-function hideToast() {
-  clearTimeout(toastTimer);
-  $("toast").hidden = true;
-}
-
-// buttons: a list of { text, gold, action }; any list, even empty, keeps the bar 15 s.
-// stay: no time limit; the message stays until it is closed or replaced.
-function toast(text, bad, buttons, stay) {
-  $("toastText").textContent = text;
-  const row = $("toastBtns");
-  row.replaceChildren();
-  for (const b of buttons || []) {
-    const el = document.createElement("button");
-    el.type = "button";
-    el.className = b.gold ? "btn btn--gold" : "btn";
-    el.textContent = b.text;
-    el.addEventListener("click", b.action);
-    row.append(el);
-  }
-  $("toast").classList.toggle("bad", bad === true);
-  delete $("toast").dataset.link;
-  $("toast").hidden = false;
-  clearTimeout(toastTimer);
-  if (!stay) toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
-}
+// ---- busy overlay ----------------------------------------------------
 
 // The dialog and the busy overlay take the page out of reach of the keyboard
 // too, not only of the mouse.
@@ -55,7 +30,17 @@ function busy(on, text) {
   shield();
 }
 
-// ---- preview ---------------------------------------------------------
+// ---- puzzle and preview ----------------------------------------------
+
+// The build button: a new puzzle from the form; when none can be made, only the notes change.
+function build() {
+  const result = makePuzzle(readWords(), buildOptions());
+  showWarn(result.notes);
+  if (result.puzzle === null) return;
+  puzzle = result.puzzle;
+  showBuilt();
+  draw();
+}
 
 function draw() {
   if (!puzzle) return;
@@ -135,11 +120,6 @@ async function saveAs(kind) {
 }
 
 // ---- form draft ------------------------------------------------------
-
-function checkedLevel() {
-  const radio = document.querySelector('input[name="level"]:checked');
-  return radio ? radio.value : "medium";
-}
 
 function draft() {
   return {
@@ -351,7 +331,8 @@ call("/api/state").then((state) => {
   if (!accepted) openAbout(true);
 }, () => {});
 
-startPings();
+// Back after a gap: what was typed meanwhile goes to the program now.
+startPings(resendDraft);
 
 // The first build's one-time costs (collation, the sheet's fonts) are paid while the user types,
 // once the page has loaded.

@@ -1,24 +1,12 @@
 // Puzzle construction: board size, placement, filling, uniqueness test, the record.
 //
-// A script fragment: the build pastes it into the studio page's one strict-mode function (by the
-// include line in web/studio.html, after words.js and before controller.js), so it shares that
-// scope. It declares only functions and const tables and does nothing at load time; the include
-// must come before any start-up code runs.
-//
-// The controller calls:
-//   build()        as the click handler of #make. Reads readWords() (words.js), the checked radio
-//                  input[name="level"], #finals, #size, #title, #showList, #solution. On success it
-//                  assigns the controller's `let puzzle`, relabels #make, enables #print #pdf #docx and
-//                  calls the controller's draw(); on failure it only shows the notes.
-//   HINTS[level]   the sentence for #levelHint.
-//   showWarn(notes) writes #warn as plain text and sets its `hidden` property (the page's CSS must let
-//                  [hidden] hide it).
-// Everything else is pure and tested in Node (tests/web/engine.test.mjs); all randomness goes through
-// Math.random (unseeded in the page; tests give the context a seeded Math).
-// collect(di), the gathering of candidates, lives inside tryBuild, over its grid.
-// Names declared here: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, attemptSpaces,
-// attemptSpace, tryBuild, addDecoys, fill, countIn, hebrew, hebrewOrder, isUnique, readNotes,
-// placeable, placeWords, fillTested, makePuzzle, showWarn, build.
+// Pure: it declares only functions and const tables, touches no page and runs nothing at load; all
+// randomness goes through Math.random (unseeded in the page; the Node tests seed it). The sentences
+// for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
+// Takes:
+// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, attemptSpaces, attemptSpace, tryBuild,
+// Gives: addDecoys, fill, countIn, hebrew, hebrewOrder, isUnique, readNotes, placeable,
+// Gives: placeWords, fillTested, makePuzzle
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
 // right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
@@ -409,7 +397,7 @@ function fillTested(b, words, level, finals) {
   return { grid, tested };
 }
 
-// Steps 1 to 11 without the page: `read` is readWords()'s result, `form` holds level, finals,
+// Steps 1 to 11 without the page: `read` is parseWords()'s result, `form` holds level, finals,
 // size (0 = automatic), title, showList, solution. Returns { notes, puzzle (the record, or null on
 // failure), placed (the word entries in placement order), tested (false when the fallback filling
 // was used) }.
@@ -443,31 +431,4 @@ function makePuzzle(read, form) {
     solution: form.solution,
   };
   return { notes, puzzle, placed: placed.words, tested };
-}
-
-// DOM edge: the warning box, hidden when there are no notes.
-function showWarn(notes) {
-  const box = document.getElementById("warn");
-  if (notes.length > 0) box.textContent = notes.join(" ");
-  box.hidden = notes.length === 0;
-}
-
-// DOM edge: the handler of the build button (#make).
-function build() {
-  const el = (id) => document.getElementById(id);
-  const picked = document.querySelector('input[name="level"]:checked');
-  const result = makePuzzle(readWords(), {
-    level: picked ? picked.value : "medium",
-    finals: el("finals").checked,
-    size: Number(el("size").value) || 0,
-    title: el("title").value,
-    showList: el("showList").checked,
-    solution: el("solution").checked,
-  });
-  showWarn(result.notes);
-  if (result.puzzle === null) return;
-  puzzle = result.puzzle;
-  el("make").textContent = "🔀 ערבוב מחדש";
-  for (const id of ["print", "pdf", "docx"]) el(id).disabled = false;
-  draw();
 }

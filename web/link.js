@@ -1,18 +1,19 @@
 // The page's link to the program: the API calls, the keep-alive ping, and what the page
 // says when the program has ended or has been started again behind an open window.
 //
-// A script fragment: the build pastes it into the studio page's one strict-mode function,
-// before controller.js, so it shares that scope. It declares functions and constants (the
-// product's name read from the page) and starts nothing; the controller calls startPings().
-//
-// The controller provides $, toast(), hideToast() and resendDraft(); this file provides
-// call(), showCallError() and startPings().
+// It declares functions and the link's state and reads the product's name from the page; it starts
+// nothing: the controller calls startPings(), handing it what to do when the program is back.
+// Takes: TOKEN, $, toast, hideToast
+// Gives: gone, stale, whenBack, PRODUCT, LINK_TEXT, linkError, post, call, linkState, showLink,
+// Gives: setLink, lost, answered, showCallError, reloadPage, pinger, heard, startPings
 
 // Whether the last call found nobody at the address (the program has ended), and whether the
 // program has refused the page's token. A new run of the program has a new token, so a
 // refusal means that this page belongs to a run before it, for good.
 let gone = false;
 let stale = false;
+// What the page does when the program answers again after a gap; set by startPings.
+let whenBack = () => {};
 
 const PRODUCT = document.getElementById("aboutTitle").textContent.trim();
 
@@ -29,15 +30,20 @@ function linkError(state) {
   return err;
 }
 
+// One request to the program, as the page and the keep-alive worker (pinger) both send it.
+function post(url, token, body) {
+  return fetch(url, {
+    method: "POST",
+    headers: { "X-Token": token, "Content-Type": "application/json" },
+    body,
+  });
+}
+
 async function call(path, body) {
   let reply;
   let text;
   try {
-    reply = await fetch(path, {
-      method: "POST",
-      headers: { "X-Token": TOKEN, "Content-Type": "application/json" },
-      body: body === undefined ? "{}" : JSON.stringify(body),
-    });
+    reply = await post(path, TOKEN, body === undefined ? "{}" : JSON.stringify(body));
     text = await reply.text();
   } catch {
     throw lost("gone");
@@ -80,8 +86,7 @@ function setLink(nowGone, nowStale) {
     return;
   }
   if ($("toast").dataset.link) hideToast();
-  // Back after a gap: what was typed meanwhile goes to the program now.
-  resendDraft();
+  whenBack();
 }
 
 function lost(state) {
@@ -118,18 +123,14 @@ async function reloadPage() {
 // The ping runs in a dedicated worker. Browsers slow the timers of a window left in the
 // background to about one wake-up a minute after some minutes, which is longer than the
 // program waits for a sign of life; a worker's timers are not slowed that way. The worker
-// ends with the window, so closing it still ends the program.
-const PINGER = `
-onmessage = (e) => {
-  const { url, token } = e.data;
-  const ping = () => fetch(url, {
-    method: "POST",
-    headers: { "X-Token": token, "Content-Type": "application/json" },
-    body: "{}",
-  }).then((r) => r.status, () => 0).then((status) => postMessage(status));
-  setInterval(ping, 10000);
-};
-`;
+// ends with the window, so closing it still ends the program. Its source is post() and pinger().
+function pinger() {
+  onmessage = (e) => {
+    const { url, token } = e.data;
+    const ping = () => post(url, token, "{}").then((r) => r.status, () => 0).then((status) => postMessage(status));
+    setInterval(ping, 10000);
+  };
+}
 
 function heard(status) {
   if (status === 0) lost("gone");
@@ -137,10 +138,11 @@ function heard(status) {
   else answered();
 }
 
-function startPings() {
+function startPings(back) {
+  whenBack = back;
   let worker = null;
   try {
-    const source = URL.createObjectURL(new Blob([PINGER], { type: "text/javascript" }));
+    const source = URL.createObjectURL(new Blob([post + "\n(" + pinger + ")();\n"], { type: "text/javascript" }));
     worker = new Worker(source);
   } catch {
     worker = null;

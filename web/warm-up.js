@@ -1,9 +1,9 @@
 // Readies the first build while the user is still typing.
 //
-// A script fragment: the build pastes it into the studio page's one strict-mode function (by the
-// include line in web/studio.html, after engine.js and before controller.js), so it shares that
-// scope. It declares only functions and does nothing at load time; the controller calls warmUp()
-// once the page is idle after start-up.
+// It declares only functions and runs nothing at load; the controller calls warmUp() once the page
+// is idle after start-up.
+// Takes: hebrewOrder, makePuzzle, parseWords, drawSheet, EMBLEM, CREDIT
+// Gives: warmUp
 //
 // In a fresh window the first build paid for things that have nothing to do with its puzzle:
 // loading the Hebrew collation that sorts the word list (hebrewOrder, engine.js), finding and

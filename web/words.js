@@ -1,18 +1,8 @@
 // Word input and normalisation: the word box's text becomes the list of words to hide.
 //
-// A script fragment: the build pastes it into the studio page's one strict-mode function (by the
-// include line in web/studio.html, before engine.js and controller.js), so it shares that scope. It
-// declares only functions and const tables and does nothing at load time; the include must come
-// before any start-up code runs (the tables are `const`).
-//
-// The controller calls:
-//   updateCount()  on every `input` of #words and once at start-up after restoring the form;
-//                  writes the text of #count.
-//   readWords()    (build() in engine.js calls it once per build) reads #words and #finals.
-// Everything else is pure and tested in Node (tests/web/words.test.mjs):
-//   clean(word, finals), parseWords(text, finals, clues), countLabel(n), FINALS, CLUE_MAX.
-// Names declared here: FINALS, clean, parseWords, CLUE_MAX, readClueLine, countLabel, readWords,
-// updateCount.
+// Pure: it declares only functions and const tables, touches no page and runs nothing at load.
+// Takes:
+// Gives: FINALS, clean, parseWords, CLUE_MAX, readClueLine, countLabel
 
 // Final letter -> base form.
 const FINALS = { "ך": "כ", "ם": "מ", "ן": "נ", "ף": "פ", "ץ": "צ" };
@@ -92,13 +82,4 @@ function readClueLine(piece) {
 // The counter's text for n words.
 function countLabel(n) {
   return n === 1 ? "מילה אחת" : n + " מילים";
-}
-
-// DOM edge: reads the form afresh on every call; nothing is cached.
-function readWords() {
-  return parseWords(document.getElementById("words").value, document.getElementById("finals").checked);
-}
-
-function updateCount() {
-  document.getElementById("count").textContent = countLabel(readWords().list.length);
 }

@@ -3,10 +3,9 @@
 #include <string_view>
 
 namespace velorin::assets {
-extern const std::string_view studioPage;   // studio page template, its scripts assembled in
-extern const std::string_view printPage;    // print page template
-extern const std::string_view sheetStyle;   // style of one A4 sheet
-extern const std::string_view sheetScript;  // drawSheet
-extern const std::string_view emblemPng;    // 192x192 PNG with alpha
-extern const std::string_view logoWebp;     // 800x762 WebP with alpha
+// The pages, assembled at build time; the server fills in what only a run
+// knows: "__TOKEN__", "__CREDITJSON__" and, in the print page, "__PUZZLE__".
+extern const std::string_view studioPage;
+extern const std::string_view printPage;
+extern const std::string_view emblemPng;  // 192x192 PNG with alpha, also in the Word files
 }  // namespace velorin::assets

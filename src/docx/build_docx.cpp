@@ -5,11 +5,10 @@
 #include <utility>
 
 #include "assets.h"
-#include "document.h"
-#include "footer.h"
-#include "package_parts.h"
-#include "record/file_name.h"
-#include "zip.h"
+#include "docx/document.h"
+#include "docx/footer.h"
+#include "docx/package_parts.h"
+#include "docx/zip.h"
 
 namespace velorin {
 namespace {
@@ -40,7 +39,7 @@ const FixedParts& fixedParts() {
 
 }  // namespace
 
-DocxResult buildDocx(const Puzzle& p) {
+DocxResult buildDocx(const Puzzle& p, std::string_view name) {
   const FixedParts& fixed = fixedParts();
   if (fixed.error) return {{}, fixed.error};
   ZipWriter zip;
@@ -50,7 +49,7 @@ DocxResult buildDocx(const Puzzle& p) {
   };
   add("[Content_Types].xml", fixed.contentTypes);
   add("_rels/.rels", fixed.packageRels);
-  add("docProps/core.xml", coreXML(fileName(p.title)));  // the title is the saved file's base name
+  add("docProps/core.xml", coreXML(name));
   add("word/_rels/document.xml.rels", fixed.documentRels);
   add("word/_rels/footer1.xml.rels", fixed.footerRels);
   add("word/document.xml", documentXML(p));

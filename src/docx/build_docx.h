@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "record/puzzle.h"
 
@@ -13,8 +14,9 @@ struct DocxResult {
   std::optional<std::string> error;
 };
 
-// For a validated puzzle. Deterministic: the same puzzle always gives the
-// same bytes. Touches no file.
-DocxResult buildDocx(const Puzzle& p);
+// For a validated puzzle; `name` is the saved file's base name (fileName of
+// the title), which the document carries as its title. Deterministic: the
+// same puzzle and name always give the same bytes. Touches no file.
+DocxResult buildDocx(const Puzzle& p, std::string_view name);
 
 }  // namespace velorin

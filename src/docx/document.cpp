@@ -1,11 +1,11 @@
 // The main document part: the puzzle page and the solution page.
 #include "docx/document.h"
 
-#include "geometry.h"
-#include "grid_table.h"
-#include "markup.h"
-#include "namespaces.h"
-#include "word_list.h"
+#include "docx/geometry.h"
+#include "docx/grid_table.h"
+#include "docx/markup.h"
+#include "docx/namespaces.h"
+#include "docx/word_list.h"
 
 namespace velorin {
 

@@ -1,8 +1,8 @@
 // The footer of every page: the gold rule, the emblem and the credit line.
 #include "docx/footer.h"
 
-#include "markup.h"
-#include "namespaces.h"
+#include "docx/markup.h"
+#include "docx/namespaces.h"
 #include "record/credit.h"
 
 namespace velorin {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry.h"
-#include "page_text.h"
-#include "markup.h"
-#include "xml_text.h"
+#include "docx/geometry.h"
+#include "docx/markup.h"
+#include "docx/page_text.h"
+#include "docx/xml_text.h"
 
 namespace velorin {
 namespace {

@@ -1,7 +1,7 @@
 // Small WordprocessingML pieces: runs, paragraphs, borders, tables.
 #include "docx/markup.h"
 
-#include "xml_text.h"
+#include "docx/xml_text.h"
 
 namespace velorin {
 

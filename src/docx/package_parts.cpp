@@ -1,8 +1,8 @@
 // The fixed parts of the package and its core properties.
 #include "docx/package_parts.h"
 
-#include "namespaces.h"
-#include "xml_text.h"
+#include "docx/namespaces.h"
+#include "docx/xml_text.h"
 
 namespace velorin {
 namespace {

@@ -1,8 +1,8 @@
 // The word list in columns, or the sentence that stands in its place.
 #include "docx/word_list.h"
 
-#include "geometry.h"
-#include "markup.h"
+#include "docx/geometry.h"
+#include "docx/markup.h"
 
 namespace velorin {
 

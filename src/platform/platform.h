@@ -1,15 +1,19 @@
 // The seam between the program and the operating system: finding the
-// browser, opening windows and paths, the user's folders, random bytes and
-// the PDF export. One implementation file per platform sits behind it.
+// browser, opening windows and paths, the user's folders, files, random
+// bytes and the PDF export. One implementation file per platform sits
+// behind it, with the platform-free files that every platform shares.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace velorin::platform {
 
-// Full path of the browser that shows the app window and prints PDFs,
-// or "" when none is installed.
-std::string edgePath();
+// Full path of the browser that shows the app window and prints PDFs
+// (Microsoft Edge on Windows, a Chromium-family browser elsewhere), or ""
+// when none is installed.
+std::string browserPath();
 
 // Folder for the browser profiles ("window", "pdf"); never created here.
 std::string dataDir();
@@ -50,6 +54,9 @@ bool createNew(const std::string& path);
 // afterwards (also when it was there before).
 bool createFolders(const std::string& path);
 
+// The whole content of a file; nullopt when it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
 // Writes bytes as the whole content of a file, made or cut to size, and
 // flushes them to disk. "" on success, else an error text.
 std::string writeFile(const std::string& path, std::string_view bytes);
@@ -61,6 +68,13 @@ std::string writeFile(const std::string& path, std::string_view bytes);
 // temporary file. "" on success, else an error text.
 std::string replaceFile(const std::string& path, std::string_view bytes);
 
+// The size of the regular file at path, in bytes; nullopt when there is
+// none (or it cannot be asked).
+std::optional<std::uintmax_t> fileSize(const std::string& path);
+
+// Removes a file; false when it was not there or could not be removed.
+bool removeFile(const std::string& path);
+
 // Joins two path parts with the platform's separator.
 std::string joinPath(const std::string& folder, const std::string& name);
 
@@ -70,5 +84,8 @@ std::string cleanPath(const std::string& path);
 
 // The cleaned path without its last element.
 std::string parentPath(const std::string& path);
+
+// The last element of a path, as it stands: the file's own name.
+std::string baseName(const std::string& path);
 
 }  // namespace velorin::platform

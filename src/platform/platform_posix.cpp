@@ -3,6 +3,9 @@
 // Windows known folders.
 #include "platform/platform.h"
 
+#include "platform/clean_path.h"
+#include "platform/primitives.h"
+
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -63,12 +66,6 @@ std::string findOnPath(const std::string& name) {
   return "";
 }
 
-// Chromium refuses to run as root unless its sandbox is switched off.
-std::vector<std::string> browserArgs(std::vector<std::string> args) {
-  if (::geteuid() == 0) args.insert(args.begin(), "--no-sandbox");
-  return args;
-}
-
 // Starts program with args from an argument vector, never through a shell.
 // The child leads a process group of its own, so that a kill reaches the
 // helpers it starts. Returns the pid, or -1 with the error in `error`.
@@ -100,8 +97,43 @@ pid_t start(const std::string& program, const std::vector<std::string>& args, st
   return pid;
 }
 
-// Starts a program that lives on by itself; a detached waiter reaps it so
-// that it never lingers as a zombie.
+// A browser run that the PDF export waits for. The waiter reaps the
+// process and drops its one message into a slot that never blocks it, so
+// it ends with the process even after a time-out.
+class PosixProcess : public WatchedProcess {
+ public:
+  explicit PosixProcess(pid_t pid) : pid_(pid), slot_(std::make_shared<Slot>()) {
+    std::thread([pid, slot = slot_] {
+      ::waitpid(pid, nullptr, 0);
+      std::lock_guard lock(slot->mu);
+      slot->ended = true;
+      slot->cv.notify_one();
+    }).detach();
+  }
+
+  bool waitFor(std::chrono::seconds limit) override {
+    std::unique_lock lock(slot_->mu);
+    return slot_->cv.wait_for(lock, limit, [&] { return slot_->ended; });
+  }
+
+  // The whole process group: the browser and the helpers it started.
+  void kill() override { ::kill(-pid_, SIGKILL); }
+
+ private:
+  struct Slot {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool ended = false;
+  };
+  pid_t pid_;
+  std::shared_ptr<Slot> slot_;
+};
+
+}  // namespace
+
+bool runsAsRoot() { return ::geteuid() == 0; }
+
+// A detached waiter reaps the program so that it never lingers as a zombie.
 bool startDetached(const std::string& program, const std::vector<std::string>& args) {
   pid_t pid = start(program, args, nullptr);
   if (pid < 0) return false;
@@ -109,7 +141,21 @@ bool startDetached(const std::string& program, const std::vector<std::string>& a
   return true;
 }
 
-}  // namespace
+std::unique_ptr<WatchedProcess> startWatched(const std::string& program,
+                                             const std::vector<std::string>& args, std::string& error) {
+  pid_t pid = start(program, args, &error);
+  if (pid < 0) return nullptr;
+  return std::make_unique<PosixProcess>(pid);
+}
+
+std::string moveIntoPlace(const std::string& from, const std::string& to) {
+  ::chmod(from.c_str(), 0644);  // a browser's own files follow the umask
+  ::unlink(to.c_str());
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    return "rename " + from + " " + to + ": " + std::strerror(errno);
+  }
+  return "";
+}
 
 std::string joinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
@@ -117,38 +163,13 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-std::string cleanPath(const std::string& path) {
-  const bool rooted = !path.empty() && path[0] == '/';
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    if (part == "..") {
-      if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else if (!rooted) parts.push_back(part);  // ".." above the root stays the root
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string clean = rooted ? "/" : "";
-  for (const auto& part : parts) {
-    if (!clean.empty() && clean.back() != '/') clean += '/';
-    clean += part;
-  }
-  return clean.empty() ? "." : clean;
-}
+std::string cleanPath(const std::string& path) { return cleanPath(path, kPosixPaths); }
 
-std::string parentPath(const std::string& path) {
-  std::string clean = cleanPath(path);
-  size_t slash = clean.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : clean.substr(0, slash);
-}
+std::string parentPath(const std::string& path) { return parentPath(path, kPosixPaths); }
 
-std::string edgePath() {
+std::string baseName(const std::string& path) { return baseName(path, kPosixPaths); }
+
+std::string browserPath() {
   for (const char* name : {"microsoft-edge", "microsoft-edge-stable", "google-chrome",
                            "google-chrome-stable", "chromium", "chromium-browser"}) {
     std::string path = findOnPath(name);
@@ -188,19 +209,6 @@ void openPath(const std::string& target) {
   if (!program.empty()) startDetached(program, {target});
 }
 
-void openApp(const std::string& url) {
-  std::string browser = edgePath();
-  if (!browser.empty() &&
-      startDetached(browser, browserArgs({"--app=" + url,
-                                          "--user-data-dir=" + joinPath(dataDir(), "window"),
-                                          "--no-first-run", "--no-default-browser-check",
-                                          "--disable-features=Translate",
-                                          "--window-size=1280,860"}))) {
-    return;
-  }
-  openPath(url);
-}
-
 bool secureRandom(unsigned char* buffer, std::size_t size) {
   while (size > 0) {
     ssize_t got = ::getrandom(buffer, size, 0);
@@ -232,6 +240,31 @@ bool createFolders(const std::string& path) {
   }
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::uintmax_t> fileSize(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return static_cast<std::uintmax_t>(st.st_size);
+}
+
+bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::optional<std::string> readFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string content;
+  char buffer[16384];
+  for (;;) {
+    ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ::close(fd);
+      if (got < 0) return std::nullopt;
+      return content;
+    }
+    content.append(buffer, static_cast<size_t>(got));
+  }
 }
 
 std::string writeFile(const std::string& path, std::string_view bytes) {
@@ -289,56 +322,6 @@ void setListenerOptions(long long socket) {
   // delayed acknowledgement holds every small reply back by about 40 ms.
   // Accepted connections inherit it from the listener.
   ::setsockopt(static_cast<int>(socket), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-}
-
-std::string makePDF(const std::string& url, const std::string& target) {
-  std::string browser = edgePath();
-  if (browser.empty()) return "no edge";
-  const std::string part = target + ".part";
-  std::string error;
-  pid_t pid = start(browser,
-                    browserArgs({"--headless=new", "--disable-gpu", "--no-first-run",
-                                 "--no-pdf-header-footer",
-                                 "--user-data-dir=" + joinPath(dataDir(), "pdf"),
-                                 "--virtual-time-budget=4000", "--print-to-pdf=" + part, url}),
-                    &error);
-  if (pid < 0) return error;
-
-  // The waiter reaps the browser and drops its one message into a slot
-  // that never blocks it, so it ends with the browser even after a time-out.
-  struct Slot {
-    std::mutex mu;
-    std::condition_variable cv;
-    bool ended = false;
-  };
-  auto slot = std::make_shared<Slot>();
-  std::thread([pid, slot] {
-    ::waitpid(pid, nullptr, 0);
-    std::lock_guard lock(slot->mu);
-    slot->ended = true;
-    slot->cv.notify_one();
-  }).detach();
-
-  std::unique_lock lock(slot->mu);
-  if (!slot->cv.wait_for(lock, std::chrono::seconds(60), [&] { return slot->ended; })) {
-    ::kill(-pid, SIGKILL);
-    return "timeout";
-  }
-  lock.unlock();
-
-  struct stat st;
-  if (::stat(part.c_str(), &st) != 0 || st.st_size < 1000) {
-    ::unlink(part.c_str());
-    return "no pdf";
-  }
-  ::chmod(part.c_str(), 0644);  // the browser's own mode follows the umask
-  ::unlink(target.c_str());
-  if (::rename(part.c_str(), target.c_str()) != 0) {
-    std::string error = "rename " + part + " " + target + ": " + std::strerror(errno);
-    ::unlink(part.c_str());  // no half-saved file stays behind
-    return error;
-  }
-  return "";
 }
 
 }  // namespace velorin::platform

@@ -17,10 +17,14 @@
 #include <bcrypt.h>
 
 #include "platform/platform.h"
+#include "platform/clean_path.h"
+#include "platform/primitives.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cwchar>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,7 +190,7 @@ bool start(const std::string& program, const std::vector<std::string>& args, boo
 
 // Starts a program that lives on by itself: no handle is kept, and it
 // outlives the program.
-bool startDetached(const std::string& program, const std::vector<std::string>& args, bool hidden) {
+bool launch(const std::string& program, const std::vector<std::string>& args, bool hidden) {
   PROCESS_INFORMATION info;
   if (!start(program, args, hidden, 0, &info, nullptr)) return false;
   ::CloseHandle(info.hThread);
@@ -229,26 +233,8 @@ const ShellProcedures& shellProcedures() {
 // FOLDERID_Documents, spelt out so that no shell library is linked for it.
 constexpr GUID kDocuments = {0xFDD39AD0, 0x238F, 0x46AF, {0xAD, 0xB4, 0x6C, 0x85, 0x48, 0x03, 0x69, 0xC7}};
 
-// The Windows volume name at the start of path, in bytes: "C:" or
-// "\\server\share" (separators already turned into backslashes), else 0.
-std::size_t volumeLength(const std::string& path) {
-  if (path.size() >= 2 && path[1] == ':' &&
-      ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'))) {
-    return 2;
-  }
-  if (path.size() >= 5 && path[0] == '\\' && path[1] == '\\' && path[2] != '\\' && path[2] != '.') {
-    std::size_t server = path.find('\\', 2);
-    if (server == std::string::npos || server + 1 >= path.size()) return 0;
-    std::size_t share = server + 1;
-    if (path[share] == '\\' || path[share] == '.') return 0;
-    std::size_t end = path.find('\\', share);
-    return end == std::string::npos ? path.size() : end;
-  }
-  return 0;
-}
-
-// The browser process of one PDF export, shared by makePDF and its waiter;
-// the last of the two to let go closes the handles.
+// The browser process of one PDF export, shared by the export and its
+// waiter; the last of the two to let go closes the handles.
 struct Export {
   HANDLE process = nullptr;
   HANDLE ended = nullptr;  // the waiter's one message: set once, never blocks
@@ -263,7 +249,7 @@ void release(Export* run) {
 }
 
 // The waiter: lives exactly as long as the browser, posts its message and
-// ends, whether or not makePDF still listens.
+// ends, whether or not the export still listens.
 DWORD WINAPI waitForBrowser(void* argument) {
   auto* run = static_cast<Export*>(argument);
   ::WaitForSingleObject(run->process, INFINITE);
@@ -272,59 +258,49 @@ DWORD WINAPI waitForBrowser(void* argument) {
   return 0;
 }
 
+// One export's browser: waited for through its waiter, killed with its job
+// (nullptr when it has none, then alone).
+class WindowsProcess : public WatchedProcess {
+ public:
+  WindowsProcess(HANDLE process, HANDLE job) : run_(new Export), job_(job) {
+    run_->process = process;
+    run_->ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE waiter = run_->ended ? ::CreateThread(nullptr, 0, waitForBrowser, run_, 0, nullptr) : nullptr;
+    waited_ = waiter != nullptr;
+    if (waited_) ::CloseHandle(waiter);
+    else run_->users = 1;  // no waiter to be had: waitFor waits on the browser itself
+  }
+  ~WindowsProcess() override {
+    release(run_);
+    if (job_) ::CloseHandle(job_);
+  }
+  WindowsProcess(const WindowsProcess&) = delete;
+  WindowsProcess& operator=(const WindowsProcess&) = delete;
+
+  bool waitFor(std::chrono::seconds limit) override {
+    const DWORD milliseconds = static_cast<DWORD>(std::chrono::milliseconds(limit).count());
+    return ::WaitForSingleObject(waited_ ? run_->ended : run_->process, milliseconds) == WAIT_OBJECT_0;
+  }
+
+  // The waiter still collects the browser once it has gone.
+  void kill() override {
+    if (job_) ::TerminateJobObject(job_, 1);
+    else ::TerminateProcess(run_->process, 1);
+  }
+
+ private:
+  Export* run_;
+  HANDLE job_;
+  bool waited_ = false;
+};
+
 }  // namespace
 
-std::string cleanPath(const std::string& original) {
-  std::string path = original;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  const std::size_t volume = volumeLength(path);
-  const std::string prefix = path.substr(0, volume);
-  const std::string rest = path.substr(volume);
-  if (rest.empty()) {
-    // A share stands for its root; a bare drive ("C:") for its current folder.
-    if (volume > 2) return prefix;
-    return prefix + ".";
-  }
-  const bool rooted = rest[0] == '\\';
-  std::vector<std::string> parts;
-  std::size_t begin = 0;
-  while (begin <= rest.size()) {
-    std::size_t end = rest.find('\\', begin);
-    if (end == std::string::npos) end = rest.size();
-    std::string part = rest.substr(begin, end - begin);
-    if (part == "..") {
-      if (!parts.empty() && parts.back() != "..") parts.pop_back();
-      else if (!rooted) parts.push_back(part);  // ".." above the root stays the root
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    begin = end + 1;
-  }
-  std::string clean = prefix;
-  if (rooted) clean += '\\';
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) clean += '\\';
-    clean += parts[i];
-  }
-  if (!rooted && parts.empty()) clean += '.';
-  return clean;
-}
+std::string cleanPath(const std::string& path) { return cleanPath(path, kWindowsPaths); }
 
-std::string parentPath(const std::string& path) {
-  const std::string clean = cleanPath(path);
-  const std::size_t volume = volumeLength(clean);
-  std::size_t slash = clean.rfind('\\');
-  if (slash == std::string::npos || slash < volume) {
-    // No separator after the volume: the parent is the volume's current
-    // folder ("C:." or "."), or the share itself.
-    return volume > 2 ? clean.substr(0, volume) : clean.substr(0, volume) + ".";
-  }
-  const std::string dir = cleanPath(clean.substr(volume, slash + 1 - volume));
-  if (dir == "." && volume > 2) return clean.substr(0, volume);
-  return clean.substr(0, volume) + dir;
-}
+std::string parentPath(const std::string& path) { return parentPath(path, kWindowsPaths); }
+
+std::string baseName(const std::string& path) { return baseName(path, kWindowsPaths); }
 
 std::string joinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name.empty() ? "" : cleanPath(name);
@@ -334,7 +310,7 @@ std::string joinPath(const std::string& folder, const std::string& name) {
   return cleanPath(folder + "\\" + name);
 }
 
-std::string edgePath() {
+std::string browserPath() {
   for (const char* variable : {"ProgramFiles(x86)", "ProgramFiles", "LocalAppData"}) {
     std::string root = env(variable);
     if (root.empty()) continue;
@@ -371,20 +347,7 @@ std::string outputDir() {
 }
 
 void openPath(const std::string& target) {
-  startDetached("rundll32.exe", {"url.dll,FileProtocolHandler", target}, true);
-}
-
-void openApp(const std::string& url) {
-  std::string browser = edgePath();
-  if (!browser.empty() &&
-      startDetached(browser,
-                    {"--app=" + url, "--user-data-dir=" + joinPath(dataDir(), "window"),
-                     "--no-first-run", "--no-default-browser-check", "--disable-features=Translate",
-                     "--window-size=1280,860"},
-                    false)) {
-    return;
-  }
-  openPath(url);
+  launch("rundll32.exe", {"url.dll,FileProtocolHandler", target}, true);
 }
 
 bool secureRandom(unsigned char* buffer, std::size_t size) {
@@ -417,6 +380,36 @@ bool createFolders(const std::string& path) {
   }
   DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::uintmax_t> fileSize(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!::GetFileAttributesExW(widen(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+bool removeFile(const std::string& path) { return ::DeleteFileW(widen(path).c_str()) != 0; }
+
+std::optional<std::string> readFile(const std::string& path) {
+  HANDLE file = ::CreateFileW(widen(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string content;
+  char buffer[16384];
+  bool whole = true;
+  for (;;) {
+    DWORD got = 0;
+    if (!::ReadFile(file, buffer, sizeof buffer, &got, nullptr)) whole = false;
+    if (!whole || got == 0) break;
+    content.append(buffer, got);
+  }
+  ::CloseHandle(file);
+  if (!whole) return std::nullopt;
+  return content;
 }
 
 std::string writeFile(const std::string& path, std::string_view bytes) {
@@ -463,13 +456,16 @@ void setListenerOptions(long long socket) {
                reinterpret_cast<const char*>(&yes), sizeof yes);
 }
 
-std::string makePDF(const std::string& url, const std::string& target) {
-  std::string browser = edgePath();
-  if (browser.empty()) return "no edge";
-  const std::string part = target + ".part";
+bool runsAsRoot() { return false; }
 
-  // The browser starts suspended and joins a job of its own before it runs,
-  // so that a kill reaches the helper processes it starts as well.
+bool startDetached(const std::string& program, const std::vector<std::string>& args) {
+  return launch(program, args, false);
+}
+
+// The program starts suspended and joins a job of its own before it runs,
+// so that a kill reaches the helper processes it starts as well.
+std::unique_ptr<WatchedProcess> startWatched(const std::string& program,
+                                             const std::vector<std::string>& args, std::string& error) {
   HANDLE job = ::CreateJobObjectW(nullptr, nullptr);
   if (job) {
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
@@ -477,58 +473,24 @@ std::string makePDF(const std::string& url, const std::string& target) {
     ::SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
   }
   PROCESS_INFORMATION info;
-  std::string error;
-  if (!start(browser,
-             {"--headless=new", "--disable-gpu", "--no-first-run", "--no-pdf-header-footer",
-              "--user-data-dir=" + joinPath(dataDir(), "pdf"), "--virtual-time-budget=4000",
-              "--print-to-pdf=" + part, url},
-             true, CREATE_SUSPENDED, &info, &error)) {
+  if (!start(program, args, true, CREATE_SUSPENDED, &info, &error)) {
     if (job) ::CloseHandle(job);
-    return error;
+    return nullptr;
   }
   if (job && !::AssignProcessToJobObject(job, info.hProcess)) {
     ::CloseHandle(job);
-    job = nullptr;  // the kill then reaches the browser alone
+    job = nullptr;  // a kill then reaches the browser alone
   }
   ::ResumeThread(info.hThread);
   ::CloseHandle(info.hThread);
+  return std::make_unique<WindowsProcess>(info.hProcess, job);
+}
 
-  // Sixty seconds from here, just after the start.
-  auto* run = new Export;
-  run->process = info.hProcess;
-  run->ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  HANDLE waiter = run->ended ? ::CreateThread(nullptr, 0, waitForBrowser, run, 0, nullptr) : nullptr;
-  bool ended;
-  if (waiter) {
-    ::CloseHandle(waiter);
-    ended = ::WaitForSingleObject(run->ended, 60 * 1000) == WAIT_OBJECT_0;
-  } else {
-    // No waiter to be had: wait on the browser here, with the same limit.
-    ended = ::WaitForSingleObject(run->process, 60 * 1000) == WAIT_OBJECT_0;
-    run->users = 1;
-  }
-  if (!ended) {
-    // The waiter still collects the browser once it has gone.
-    if (job) ::TerminateJobObject(job, 1);
-    else ::TerminateProcess(run->process, 1);
-  }
-  release(run);
-  if (job) ::CloseHandle(job);
-  if (!ended) return "timeout";
-
-  const std::wstring wpart = widen(part);
-  const std::wstring wtarget = widen(target);
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!::GetFileAttributesExW(wpart.c_str(), GetFileExInfoStandard, &data) ||
-      ((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow) < 1000) {
-    ::DeleteFileW(wpart.c_str());
-    return "no pdf";
-  }
-  ::DeleteFileW(wtarget.c_str());
-  if (!::MoveFileExW(wpart.c_str(), wtarget.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    std::string error = "rename " + part + " " + target + ": " + systemMessage(::GetLastError());
-    ::DeleteFileW(wpart.c_str());  // no half-saved file stays behind
-    return error;
+std::string moveIntoPlace(const std::string& from, const std::string& to) {
+  const std::wstring wto = widen(to);
+  ::DeleteFileW(wto.c_str());
+  if (!::MoveFileExW(widen(from).c_str(), wto.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    return "rename " + from + " " + to + ": " + systemMessage(::GetLastError());
   }
   return "";
 }

@@ -1,25 +1,21 @@
 // Saving the puzzle as a Word document or a PDF, and opening saved files.
 #include <cstdio>
-#include <filesystem>
 
 #include "docx/build_docx.h"
 #include "json/first_value.h"
 #include "json/json_text.h"
+#include "json/members.h"
 #include "platform/platform.h"
 #include "record/file_name.h"
 #include "record/wire.h"
+#include "server/address.h"
 #include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
 #include "server/unique_path.h"
-#include "server/utf8_path.h"
-
-#include <rapidjson/document.h>
 
 namespace velorin {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kFolderError = "לא הצלחנו ליצור את התיקייה ";
 const char* const kSaveError = "לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?";
@@ -29,39 +25,33 @@ const size_t kOpenLimit = 4096;
 
 // Removes a reserved name that a failed save left empty.
 void dropEmpty(const std::string& path) {
-  std::error_code error;
-  if (fs::exists(toPath(path), error) && fs::file_size(toPath(path), error) == 0) {
-    fs::remove(toPath(path), error);
-  }
+  if (platform::fileSize(path) == 0u) platform::removeFile(path);
 }
 
-std::string saveDocx(const Puzzle& puzzle, const std::string& folder, std::string& path) {
-  DocxResult docx = buildDocx(puzzle);
+// `name` is the file's base name, without its extension.
+std::string saveDocx(const Puzzle& puzzle, const std::string& folder, const std::string& name,
+                     std::string& path) {
+  DocxResult docx = buildDocx(puzzle, name);
   if (docx.error) return *docx.error;
-  path = uniquePath(folder, fileName(puzzle.title), ".docx");
+  path = uniquePath(folder, name, ".docx");
   if (path.empty()) return kSaveError;
   if (!platform::writeFile(path, docx.bytes).empty()) {
     // Our own new file, half written: nothing of the user's is lost by removing it.
-    std::error_code error;
-    fs::remove(toPath(path), error);
+    platform::removeFile(path);
     return kSaveError;
   }
   return "";
 }
 
-std::string savePdf(const App& app, const Puzzle& puzzle, const std::string& folder,
-                    std::string& path) {
-  path = uniquePath(folder, fileName(puzzle.title), ".pdf");
+// The browser prints the puzzle stored in app.
+std::string savePdf(const App& app, const std::string& folder, const std::string& name, std::string& path) {
+  path = uniquePath(folder, name, ".pdf");
   if (path.empty()) return kPdfError;
-  if (!platform::makePDF("http://127.0.0.1:47820/print?k=" + app.token, path).empty()) {
+  if (!platform::makePDF(address::baseUrl() + "print?k=" + app.token, path).empty()) {
     dropEmpty(path);
     return kPdfError;
   }
   return "";
-}
-
-std::string baseName(const std::string& path) {
-  return fromPath(toPath(path).filename());
 }
 
 }  // namespace
@@ -86,11 +76,12 @@ Operation saveFileOperation(App& app, const std::string& kind) {
     const std::string folder = platform::outputDir();
     if (!platform::createFolders(folder)) return kFolderError + folder;
 
+    const std::string name = fileName(puzzle->title);
     std::string path;
-    std::string error = kind == "pdf" ? savePdf(app, *puzzle, folder, path)
-                                      : saveDocx(*puzzle, folder, path);
+    std::string error = kind == "pdf" ? savePdf(app, folder, name, path)
+                                      : saveDocx(*puzzle, folder, name, path);
     if (!error.empty()) return error;
-    reply(out, json::object({{"name", json::quoted(baseName(path))}, {"path", json::quoted(path)}}));
+    reply(out, json::object({{"name", json::quoted(platform::baseName(path))}, {"path", json::quoted(path)}}));
     return std::string();
   };
 }
@@ -100,16 +91,7 @@ Operation openOperation() {
     Body body = request.readBody(kOpenLimit);
     json::FirstValue value = json::firstValue(body.bytes, body.truncated);
     std::string received;
-    if (value.error.empty()) {
-      rapidjson::Document doc;
-      doc.Parse(value.raw.data(), value.raw.size());
-      if (doc.IsObject()) {
-        auto path = doc.FindMember("path");
-        if (path != doc.MemberEnd() && path->value.IsString()) {
-          received.assign(path->value.GetString(), path->value.GetStringLength());
-        }
-      }
-    }
+    if (value.error.empty()) received = json::textMember(value.raw, "path").value_or("");
     const std::string root = platform::outputDir();
     const std::optional<std::string> target = openTarget(root, received);
     if (!target) return std::string("forbidden");

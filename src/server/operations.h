@@ -1,11 +1,16 @@
 // The API operations behind the guard.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "server/app.h"
-#include "server/routes.h"
+#include "server/http.h"
 
 namespace velorin {
+
+// An API operation: writes its own JSON reply on success; returns "" or
+// the error text meant for the user.
+using Operation = std::function<std::string(Reply&, const Request&)>;
 
 Operation stateOperation(App& app);   // accepted, draft, folder
 Operation pingOperation();            // a sign of life; the guard did the work

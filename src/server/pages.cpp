@@ -3,12 +3,11 @@
 
 #include <utility>
 
-#include "assets.h"
 #include "json/json_text.h"
 #include "record/credit.h"
 #include "record/wire.h"
 #include "server/replies.h"
-#include "version.h"
+#include "server/token.h"
 
 namespace velorin {
 namespace {
@@ -35,53 +34,14 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 }  // namespace
 
-std::string base64(std::string_view bytes) {
-  static const char alphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out((bytes.size() + 2) / 3 * 4, '=');
-  char* to = out.data();
-  auto byte = [&bytes](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3, to += 4) {
-    unsigned n = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
-    to[0] = alphabet[n >> 18];
-    to[1] = alphabet[(n >> 12) & 63];
-    to[2] = alphabet[(n >> 6) & 63];
-    to[3] = alphabet[n & 63];
-  }
-  if (i < bytes.size()) {  // one or two bytes left: the rest stays "="
-    unsigned n = byte(i) << 16;
-    if (i + 1 < bytes.size()) n |= byte(i + 1) << 8;
-    to[0] = alphabet[n >> 18];
-    to[1] = alphabet[(n >> 12) & 63];
-    if (i + 1 < bytes.size()) to[2] = alphabet[(n >> 6) & 63];
-  }
-  return out;
-}
-
-bool sameToken(std::string_view given, std::string_view token) {
-  if (given.size() != token.size()) return false;
-  unsigned char diff = 0;
-  for (size_t i = 0; i < token.size(); ++i) diff |= given[i] ^ token[i];
-  return diff == 0;
-}
-
-std::string fill(const App& app, std::string_view templateText) {
-  // Both pages show the images: they are encoded once per process.
-  static const std::string emblem = "data:image/png;base64," + base64(assets::emblemPng);
-  static const std::string logo = "data:image/webp;base64," + base64(assets::logoWebp);
+std::string fill(const App& app, std::string_view page) {
+  // The credit line is the Word writer's too, so it comes from the same constant.
   static const std::string credit = json::quoted(kCreditLine);
   const std::pair<std::string_view, std::string_view> steps[] = {
       {"__TOKEN__", app.token},
-      {"__PAGECSS__", assets::sheetStyle},
-      {"__PAGEJS__", assets::sheetScript},
-      {"__EMBLEM__", emblem},
-      {"__LOGO__", logo},
       {"__CREDITJSON__", credit},
-      {"__TITLE__", "Velorin"},
-      {"__VERSION__", VELORIN_VERSION},
   };
-  std::string text(templateText);
+  std::string text(page);
   for (const auto& [placeholder, value] : steps) replaceAll(text, placeholder, value);
   return text;
 }

@@ -4,12 +4,14 @@
 #include <cctype>
 #include <cstring>
 #include <map>
-#include <vector>
 
 #include "assets.h"
+#include "platform/clean_path.h"
+#include "server/address.h"
 #include "server/operations.h"
 #include "server/pages.h"
 #include "server/replies.h"
+#include "server/token.h"
 
 namespace velorin {
 namespace {
@@ -17,7 +19,9 @@ namespace {
 // Only the service's own names for itself: a page elsewhere that rebinds
 // its host name to 127.0.0.1 must not read the token from "/".
 bool allowedHost(const std::string& host) {
-  return host == "127.0.0.1:47820" || host == "localhost:47820";
+  static const std::string byAddress = address::withPort(address::kHost);
+  static const std::string byName = address::withPort("localhost");
+  return host == byAddress || host == byName;
 }
 
 std::string escapePath(const std::string& path) {
@@ -36,27 +40,6 @@ std::string escapePath(const std::string& path) {
 }
 
 }  // namespace
-
-std::string cleanUrlPath(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string::npos) end = path.size();
-    std::string part = path.substr(start, end - start);
-    if (part == "..") {
-      if (!parts.empty()) parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string clean;
-  for (const auto& part : parts) clean += "/" + part;
-  if (clean.empty()) clean = "/";
-  if (path.size() > 1 && path.back() == '/' && clean != "/") clean += '/';
-  return clean;
-}
 
 Handler guard(App& app, Operation operation) {
   return [&app, operation = std::move(operation)](const Request& request, Reply& out) {
@@ -95,7 +78,7 @@ Handler handler(App& app) {
       errorReply(out, 403, "forbidden");
       return;
     }
-    std::string clean = cleanUrlPath(request.path);
+    std::string clean = platform::cleanUrlPath(request.path);
     if (clean != request.path) {
       std::string location = escapePath(clean);
       if (!request.query.empty()) location += "?" + request.query;

@@ -1,25 +1,15 @@
 // The route table: which path goes where, and the guard before the API.
 #pragma once
-#include <functional>
-#include <string>
-
 #include "server/app.h"
 #include "server/http.h"
+#include "server/operations.h"
 
 namespace velorin {
-
-// An API operation: writes its own JSON reply on success; returns "" or
-// the error text meant for the user.
-using Operation = std::function<std::string(Reply&, const Request&)>;
 
 // The whole service as one handler; fills both page templates once.
 Handler handler(App& app);
 
 // Wraps an operation: token (constant time), then method, then ping.
 Handler guard(App& app, Operation operation);
-
-// The lexically cleaned form of a URL path ("" stays "/"), keeping a
-// trailing slash.
-std::string cleanUrlPath(const std::string& path);
 
 }  // namespace velorin

@@ -1,15 +1,12 @@
 // Reading and writing the settings file.
 #include "server/settings.h"
 
-#include <rapidjson/document.h>
-
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <cctype>
+#include <optional>
 
 #include "json/json_text.h"
+#include "json/members.h"
 #include "platform/platform.h"
-#include "server/utf8_path.h"
 
 namespace velorin {
 namespace {
@@ -25,57 +22,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Walks the members of a well-formed JSON object, handing each name (decoded)
-// and the exact bytes of its value to `member`. Later duplicates win, as
-// they overwrite earlier ones.
-template <typename Member>
-void eachMember(std::string_view text, Member member) {
-  size_t i = text.find('{') + 1;
-  auto skipSpace = [&] {
-    while (i < text.size() && std::strchr(" \t\r\n", text[i]) && text[i]) ++i;
-  };
-  auto valueEnd = [&](size_t at) {  // one past the value starting at `at`
-    int depth = 0;
-    bool inString = false;
-    for (size_t j = at; j < text.size(); ++j) {
-      char c = text[j];
-      if (inString) {
-        if (c == '\\') ++j;
-        else if (c == '"') {
-          inString = false;
-          if (depth == 0) return j + 1;
-        }
-      } else if (c == '"') {
-        inString = true;
-      } else if (c == '{' || c == '[') {
-        ++depth;
-      } else if (c == '}' || c == ']') {
-        if (depth == 0) return j;  // end of the enclosing object
-        if (--depth == 0) return j + 1;
-      } else if (depth == 0 && (c == ',' || std::strchr(" \t\r\n", c))) {
-        return j;
-      }
-    }
-    return text.size();
-  };
-  for (;;) {
-    skipSpace();
-    if (i >= text.size() || text[i] != '"') return;
-    size_t nameEnd = valueEnd(i);
-    rapidjson::Document name;
-    name.Parse(text.data() + i, nameEnd - i);
-    i = nameEnd;
-    skipSpace();
-    ++i;  // ':'
-    skipSpace();
-    size_t end = valueEnd(i);
-    member(std::string(name.GetString(), name.GetStringLength()), text.substr(i, end - i));
-    i = end;
-    skipSpace();
-    if (i < text.size() && text[i] == ',') ++i;
-  }
-}
-
 }  // namespace
 
 std::string settingsPath() {
@@ -83,19 +29,14 @@ std::string settingsPath() {
 }
 
 Settings loadSettings() {
-  std::ifstream file(toPath(settingsPath()), std::ios::binary);
-  if (!file) return Settings{};
-  std::stringstream content;
-  content << file.rdbuf();
-  return decodeSettings(content.str());
+  const std::optional<std::string> text = platform::readFile(settingsPath());
+  return text ? decodeSettings(*text) : Settings{};
 }
 
 Settings decodeSettings(std::string_view text) {
   Settings settings;
-  rapidjson::Document doc;
-  doc.Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size());
-  if (doc.HasParseError() || !doc.IsObject()) return settings;
-  eachMember(text, [&](const std::string& name, std::string_view value) {
+  // Names match in any letter case; a later duplicate wins.
+  json::members(text, [&](const std::string& name, std::string_view value) {
     if (equalsIgnoringCase(name, "accepted")) {
       // A value of the wrong type leaves the default; the other member is still read.
       if (value == "true" || value == "false") settings.accepted = value == "true";

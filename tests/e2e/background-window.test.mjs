@@ -7,10 +7,12 @@
 // ended a minute later (bench/background-window.mjs runs the full 10 minutes).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Sandbox, stop, sleep } from '../service/lib/program.mjs';
+import { useRealBrowser } from '../harness/chromium.mjs';
 import {
-  startDesktop, browserWindows, minimize, iconic, closeWindow, useRealBrowser, endsWithin, watchConnections,
-} from './lib/desktop.mjs';
+  startDesktop, browserWindows, minimize, iconic, closeWindow, endsWithin, watchConnections,
+} from '../harness/desktop.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
+import { sleep } from '../harness/sleep.mjs';
 
 const MINIMISED_MS = 100000;
 

@@ -6,10 +6,11 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser } from './lib/browser.mjs';
-import { Sandbox, api, stop, HOST } from '../service/lib/program.mjs';
-import { grid, puzzle } from '../service/lib/puzzles.mjs';
-import { pdfPages } from '../service/lib/browsers.mjs';
+import { api } from '../harness/http.mjs';
+import { pdfPages } from '../harness/pdf.mjs';
+import { HOST } from '../harness/port.mjs';
+import { grid, puzzle } from '../harness/puzzles.mjs';
+import { browserSession } from '../harness/session.mjs';
 
 // [title, its lines on the puzzle sheet, on the solution sheet ("פתרון: " before it)]
 const TITLES = [
@@ -23,20 +24,12 @@ const TITLES = [
 const WORDS = Array.from({ length: 40 }, (_, i) =>
   (i % 5 === 0 ? 'התאחדותהסטודנטיםהארצית' : 'מילה') + 'אבגדהוזחטיכלמנסעפצקרשת'[i % 22]);
 
-let browser;
-let sandbox;
-let program;
+const session = browserSession({ accept: false });
 let dir;
-before(async () => {
-  browser = await launchBrowser();
-  sandbox = new Sandbox();
-  program = await sandbox.start();
+before(() => {
   dir = mkdtempSync(path.join(tmpdir(), 'velorin-titles-'));
 });
-after(async () => {
-  await browser?.close();
-  if (program) await stop(program);
-  rmSync(sandbox.root, { recursive: true, force: true });
+after(() => {
   rmSync(dir, { recursive: true, force: true });
 });
 
@@ -45,9 +38,9 @@ for (const [title, puzzleLines, solutionLines] of TITLES) {
     for (const solution of [true, false]) {
       test(`a title of ${puzzleLines} lines, list ${showList}, solution ${solution}: one A4 page a sheet, the footer clear`, async () => {
         const record = puzzle({ title, grid: grid(20), words: WORDS, places: [], showList, solution, level: 'hard' });
-        const reply = await api(program, '/api/print', JSON.stringify(record));
+        const reply = await api(session.program, '/api/print', record);
         assert.equal(reply.status, 200, reply.text);
-        const page = await browser.newPage();
+        const page = await session.browser.newPage();
         // The address is the print window's: it would open the print dialog.
         await page.addInitScript(() => { window.print = () => {}; });
         try {

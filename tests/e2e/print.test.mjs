@@ -5,13 +5,17 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser } from './lib/browser.mjs';
 import { printPage, readWeb, TEST_CREDIT } from './lib/template.mjs';
-import { servePages } from './lib/serve.mjs';
-import { makePuzzle, coveredCells, SMALL, LARGE } from './lib/puzzles.mjs';
-import { Sandbox, api, stop, HOST } from '../service/lib/program.mjs';
+import { api } from '../harness/http.mjs';
+import { HOST } from '../harness/port.mjs';
+import { BIN } from '../harness/program.mjs';
+import { makePuzzle, coveredCells, SMALL, LARGE } from '../harness/puzzles.mjs';
+import { servePages } from '../harness/serve.mjs';
+import { browserSession } from '../harness/session.mjs';
 
-let browser, server;
+// The program is started by the one test that needs it.
+const session = browserSession({ start: false });
+let server;
 const served = new Map();
 
 // Serves the puzzle's print page under a fresh path and returns its address.
@@ -22,18 +26,16 @@ function publish(puzzle) {
 }
 
 async function open(puzzle, query = '') {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   await page.goto(publish(puzzle) + query);
   return page;
 }
 
 before(async () => {
   server = await servePages((url) => served.get(url.pathname) ?? null);
-  browser = await launchBrowser();
 });
 
 after(async () => {
-  await browser?.close();
   await server?.close();
 });
 
@@ -232,7 +234,7 @@ const autoCases = [
 ];
 for (const [query, prints] of autoCases) {
   test(`query "${query}" ${prints ? 'prints once and closes after printing' : 'neither prints nor closes'}`, async () => {
-    const page = await browser.newPage();
+    const page = await session.browser.newPage();
     // Fake time that stands still until the test moves it.
     await page.clock.install({ time: new Date('2026-01-01T00:00:00Z') });
     await page.clock.pauseAt(new Date('2026-01-01T00:00:01Z'));
@@ -253,17 +255,15 @@ for (const [query, prints] of autoCases) {
 }
 
 // The same page as the program itself fills and serves it for the print window and the PDF export.
-const BIN = process.env.VELORIN_BIN ?? path.resolve('build/velorin');
 test('the program serves the posted puzzle at /print, drawn the same way', { skip: !existsSync(BIN) && 'no build' }, async () => {
-  const sandbox = new Sandbox();
-  const program = await sandbox.start();
+  const program = await session.start();
   try {
     const credit = JSON.parse(/const CREDIT = (".*?");\n/.exec(program.page)[1]);
     const title = 'חגי תשרי </script><b>';
     const reply = await api(program, '/api/print', JSON.stringify({ ...SMALL, title }));
     assert.equal(reply.status, 200);
     const { url } = JSON.parse(reply.text);
-    const page = await browser.newPage();
+    const page = await session.browser.newPage();
     await page.addInitScript(() => { window.print = () => {}; });
     await page.goto(`http://${HOST}${url}`);
     assert.equal(await page.title(), title);
@@ -272,7 +272,6 @@ test('the program serves the posted puzzle at /print, drawn the same way', { ski
     assert.deepEqual(await page.locator('.sheet__foot > span').allTextContents(), [credit, credit]);
     await page.close();
   } finally {
-    await stop(program);
-    rmSync(sandbox.root, { recursive: true, force: true });
+    await session.stop();
   }
 });

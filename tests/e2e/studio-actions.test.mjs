@@ -1,26 +1,18 @@
 // Printing, saving and the message bar: what the user sees when a call works and when it fails.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, api, openStudio, buildPuzzle } from './studio-lib/studio.mjs';
+import { BASE } from '../harness/port.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { openStudio, buildPuzzle } from '../harness/studio.mjs';
 
-let browser;
-let app;
 let page;
-const home = tempHome();
-
-before(async () => {
-  browser = await launchBrowser();
-  app = await startApp(home);
-  await api(app, '/api/accept');
-  page = await openStudio(browser, app);
-  await buildPuzzle(page);
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
+const session = browserSession({
+  async setUp({ browser }) {
+    page = await openStudio(browser);
+    await buildPuzzle(page);
+  },
 });
 
 async function message() {
@@ -46,8 +38,8 @@ test('print opens the print page in the window named "print"', async () => {
   await page.click('#print');
   const win = await popup;
   const url = new URL(win.url());
-  assert.equal(url.origin, new URL(app.base).origin);
-  assert.equal(url.pathname + url.search, `/print?k=${app.token}&auto=1`);
+  assert.equal(url.origin, new URL(BASE).origin);
+  assert.equal(url.pathname + url.search, `/print?k=${session.program.token}&auto=1`);
   assert.equal(await win.evaluate(() => window.name), 'print');
   assert.equal(await page.isVisible('#busy'), false);
   if (!win.isClosed()) await win.close();
@@ -119,11 +111,11 @@ test('saving through the program: the Word file is written and opened; a failed 
   await page.fill('#title', '');
   await page.click('#docx');
   assert.deepEqual(await message(), { text: 'נשמר: תפזורת.docx', bad: false, buttons: ['פתיחת הקובץ', 'פתיחת התיקייה'] });
-  const file = path.join(home.puzzlesFolder, 'תפזורת.docx');
+  const file = path.join(session.sandbox.puzzlesFolder, 'תפזורת.docx');
   assert.ok(existsSync(file));
   await page.click('#toastBtns >> text=פתיחת הקובץ');
-  await until(() => home.calls('xdg-open').length > 0);
-  assert.deepEqual(home.calls('xdg-open').at(-1), [file]);
+  await until(() => session.sandbox.calls('xdg-open').length > 0);
+  assert.deepEqual(session.sandbox.calls('xdg-open').at(-1), [file]);
   await dismiss();
 
   await page.click('#pdf');
@@ -135,9 +127,9 @@ test('saving through the program: the Word file is written and opened; a failed 
 });
 
 test('a message with buttons stays 15 s, one without 6 s, and a new one restarts the time', async () => {
-  const timed = await browser.newPage();
+  const timed = await session.browser.newPage();
   await timed.clock.install({ time: new Date('2026-01-01T08:00:00Z') });
-  await timed.goto(app.base + '/');
+  await timed.goto(BASE + '/');
   await timed.locator('#levelHint:not(:empty)').waitFor();
   await timed.clock.pauseAt(new Date('2026-01-01T09:00:00Z'));
   await buildPuzzle(timed);

@@ -1,25 +1,14 @@
 // The terms dialog: on first run it cannot be dismissed until the user agrees, and the
 // agreement outlives a restart of the program.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, openStudio } from './studio-lib/studio.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { openStudio } from '../harness/studio.mjs';
 
-let browser;
-let app;
-const home = tempHome();
-
-before(async () => {
-  browser = await launchBrowser();
-  app = await startApp(home);
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
-});
+const session = browserSession({ accept: false });
 
 test('first run: the dialog holds until consent, then hands over to the title', async () => {
-  const page = await openStudio(browser, app);
+  const page = await openStudio(session.browser);
   const about = page.locator('#about');
   await about.waitFor();
   assert.equal(await page.isVisible('#agreeRow'), true);
@@ -46,9 +35,9 @@ test('first run: the dialog holds until consent, then hands over to the title', 
 });
 
 test('after a restart the terms stay accepted; "?" opens the plain dialog', async () => {
-  await app.stop();
-  app = await startApp(home);
-  const page = await openStudio(browser, app);
+  await session.stop();
+  await session.start();
+  const page = await openStudio(session.browser);
   assert.equal(await page.isVisible('#about'), false);
 
   await page.click('#aboutBtn');

@@ -1,23 +1,13 @@
 // The form draft: sent once, 800 ms after the last change, and restored at the next start,
 // with the stated defaults for whatever the stored draft lacks.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, api, openStudio } from './studio-lib/studio.mjs';
+import { api } from '../harness/http.mjs';
+import { BASE } from '../harness/port.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { openStudio } from '../harness/studio.mjs';
 
-let browser;
-let app;
-const home = tempHome();
-
-before(async () => {
-  browser = await launchBrowser();
-  app = await startApp(home);
-  await api(app, '/api/accept');
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
-});
+const session = browserSession();
 
 function readForm(page) {
   return page.evaluate(() => ({
@@ -35,7 +25,7 @@ function readForm(page) {
 const DEFAULTS = { title: '', words: '', level: 'medium', size: '0', showList: true, solution: true, finals: true, count: '0 מילים' };
 
 test('the form comes back after a restart as it was left', async () => {
-  const page = await openStudio(browser, app);
+  const page = await openStudio(session.browser);
   const left = {
     title: '  פסח ', words: 'מצה\nמרור\nהגדה', level: 'hard', size: '12',
     showList: false, solution: true, finals: false,
@@ -51,9 +41,9 @@ test('the form comes back after a restart as it was left', async () => {
   await sent;
   await page.close();
 
-  await app.stop();
-  app = await startApp(home);
-  const again = await openStudio(browser, app);
+  await session.stop();
+  await session.start();
+  const again = await openStudio(session.browser);
   assert.deepEqual(await readForm(again), { ...left, count: '3 מילים' });
   assert.equal(await again.textContent('#levelHint'), 'מילים בכל הכיוונים, גם הפוך ובאלכסון עולה, עם אותיות מטעות.');
   await again.close();
@@ -71,18 +61,18 @@ test('a stored draft that lacks keys restores the defaults for them', async () =
     [{ words: 'א\nשלום, בית;בית' }, { words: 'א\nשלום, בית;בית', count: '2 מילים' }],
   ];
   for (const [stored, differs] of cases) {
-    await api(app, '/api/draft', stored);
-    const page = await openStudio(browser, app);
+    await api(session.program, '/api/draft', stored);
+    const page = await openStudio(session.browser);
     assert.deepEqual(await readForm(page), { ...DEFAULTS, ...differs }, JSON.stringify(stored));
     await page.close();
   }
 });
 
 test('a burst of changes sends one draft, 800 ms after the last', async () => {
-  await api(app, '/api/draft', {});
-  const page = await browser.newPage();
+  await api(session.program, '/api/draft', {});
+  const page = await session.browser.newPage();
   await page.clock.install({ time: new Date('2026-01-01T08:00:00Z') });
-  await page.goto(app.base + '/');
+  await page.goto(BASE + '/');
   await page.locator('#levelHint:not(:empty)').waitFor();
   // From here on the page's time moves only when the test moves it.
   await page.clock.pauseAt(new Date('2026-01-01T09:00:00Z'));

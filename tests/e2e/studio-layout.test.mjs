@@ -1,22 +1,11 @@
 // The frame of the page: the side panel at the 980 px break, the signature link beside it,
 // the preview's scale as the window changes, and reduced motion.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, api, openStudio, buildPuzzle } from './studio-lib/studio.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { openStudio, buildPuzzle } from '../harness/studio.mjs';
 
-let browser;
-let app;
-
-before(async () => {
-  browser = await launchBrowser();
-  app = await startApp(tempHome());
-  await api(app, '/api/accept');
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
-});
+const session = browserSession();
 
 function frame(page) {
   return page.evaluate(() => {
@@ -35,7 +24,7 @@ function frame(page) {
 test('the side panel is 400 px wide above 980 px and 340 px at 980 px and below', async () => {
   const cases = [[981, 400], [980, 340], [1600, 400], [700, 340]];
   for (const [width, side] of cases) {
-    const page = await openStudio(browser, app, { width, height: 800 });
+    const page = await openStudio(session.browser, { width, height: 800 });
     assert.deepEqual(await frame(page), { sideWidth: side, sideRight: 0, sigRight: side, sigLeft: 0, pageScrolls: false }, `at ${width}`);
     await page.close();
   }
@@ -53,7 +42,7 @@ function scale(page) {
 }
 
 test('the preview scale follows the window and stays within 0.3 to 1.2', async () => {
-  const page = await openStudio(browser, app, { width: 1280, height: 860 });
+  const page = await openStudio(session.browser, { width: 1280, height: 860 });
   await buildPuzzle(page);
   const cases = [
     [1280, 860, (sc) => sc > 0.3 && sc < 1.2],
@@ -71,7 +60,7 @@ test('the preview scale follows the window and stays within 0.3 to 1.2', async (
 });
 
 test('with reduced motion nothing moves', async () => {
-  const page = await openStudio(browser, app);
+  const page = await openStudio(session.browser);
   await page.emulateMedia({ reducedMotion: 'reduce' });
   const moving = await page.evaluate(() => [...document.querySelectorAll('*')].filter((el) => {
     const style = getComputedStyle(el);
@@ -114,7 +103,7 @@ async function shot(page, name) {
 
 test('narrow windows: the dialog, the message bar, the hint and the signature stay whole', async () => {
   for (const width of [420, 480, 640, 980]) {
-    const page = await openStudio(browser, app, { width, height: 760 });
+    const page = await openStudio(session.browser, { width, height: 760 });
     await buildPuzzle(page);
     await page.click('#docx');
     await page.locator('#toast').waitFor();
@@ -141,7 +130,7 @@ test('narrow windows: the dialog, the message bar, the hint and the signature st
 });
 
 test('many notes scroll in their own box, and the panel moves only a little to show them', async () => {
-  const page = await openStudio(browser, app, { width: 1280, height: 860 });
+  const page = await openStudio(session.browser, { width: 1280, height: 860 });
   const letters = 'אבגדהוזחטיכלמנסעפצקרשת';
   const words = Array.from({ length: 40 }, (_, i) => Array.from({ length: 8 }, (_, j) => letters[(i * 7 + j * (i % 5 + 1)) % letters.length]).join(''));
   await page.fill('#words', words.join('\n'));

@@ -1,23 +1,18 @@
 // The program ends while its window stays open, and is started again: the page says so in
 // Hebrew, keeps what is typed meanwhile in the browser, and brings it back at the next start.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, api, openStudio, buildPuzzle } from './studio-lib/studio.mjs';
+import { api } from '../harness/http.mjs';
+import { Sandbox } from '../harness/program.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { openStudio, buildPuzzle } from '../harness/studio.mjs';
 
 const GONE = 'התוכנה נסגרה. כדי להמשיך, צריך לפתוח את Velorin שוב. מה שכתבת לא יאבד.';
 const STALE = 'התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבת לא יאבד.';
 
-let browser;
-let app;
-
-before(async () => {
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
-});
+// Each test starts the program itself: the first in a sandbox of its own, the
+// others in a fresh one when the program is not running.
+const session = browserSession({ start: false });
 
 function message(page) {
   return page.evaluate(() => ({
@@ -36,7 +31,7 @@ async function waitForMessage(page, text) {
 const kept = (page) => page.evaluate(() => JSON.parse(localStorage.getItem('velorin.form')));
 
 async function storedDraft() {
-  return (await (await api(app, '/api/state')).json()).draft;
+  return JSON.parse((await api(session.program, '/api/state')).text).draft;
 }
 
 // Polls until `check` gives true, for up to 20 s; fails with `what` otherwise.
@@ -52,20 +47,18 @@ const keptNone = (page) => eventually('the browser still keeps the form', async 
 const programHas = (title) => eventually(`the program's draft is not "${title}"`, async () => (await storedDraft())?.title === title);
 
 test('the program ends, the user goes on, and the next start brings the edits back', async () => {
-  const home = tempHome();
-  app = await startApp(home);
-  await api(app, '/api/accept');
+  await session.start(new Sandbox());
+  await api(session.program, '/api/accept');
   // One context is one browser profile: its pages share the page's storage, as the app
   // windows of one run and of the next do.
-  const profile = await browser.newContext();
-  const page = await openStudio(profile, app);
+  const profile = await session.browser.newContext();
+  const page = await openStudio(profile);
   await page.fill('#title', 'חגים');
   await buildPuzzle(page);
   await programHas('חגים');
   await keptNone(page);
 
-  await app.stop();
-  app = null;
+  await session.stop();
   await page.fill('#title', 'חגי תשרי');
   await page.check('input[name="level"][value="hard"]');
   await waitForMessage(page, GONE);
@@ -91,7 +84,7 @@ test('the program ends, the user goes on, and the next start brings the edits ba
   assert.doesNotMatch(await page.textContent('body'), /Failed to fetch|NetworkError|forbidden/);
 
   // Started again: the old page learns from its next ping that it is out of date.
-  app = await startApp(home);
+  await session.start();
   await waitForMessage(page, STALE);
   assert.deepEqual(await message(page), { shown: true, text: STALE, bad: true, buttons: ['טעינה מחדש'] });
   await page.click('#toastX');
@@ -99,7 +92,7 @@ test('the program ends, the user goes on, and the next start brings the edits ba
   assert.equal((await message(page)).text, STALE, 'an action on the old page says the same');
 
   // The new run's window brings back what was typed while the program was gone.
-  const fresh = await openStudio(profile, app);
+  const fresh = await openStudio(profile);
   assert.deepEqual(await fresh.evaluate(() => [document.getElementById('title').value,
     document.querySelector('input[name="level"]:checked').value]), ['חגי תשרי', 'hard']);
   await programHas('חגי תשרי');
@@ -116,18 +109,18 @@ test('the program ends, the user goes on, and the next start brings the edits ba
 });
 
 test('without kept edits the program\'s draft is the form; with them, they are', async () => {
-  app ??= await startApp(tempHome());
-  await api(app, '/api/accept');
-  await api(app, '/api/draft', { title: 'מהתוכנה', words: 'אחת\nשתיים' });
-  const profile = await browser.newContext();
-  const plain = await openStudio(profile, app);
+  if (!session.program) await session.start(new Sandbox());
+  await api(session.program, '/api/accept');
+  await api(session.program, '/api/draft', { title: 'מהתוכנה', words: 'אחת\nשתיים' });
+  const profile = await session.browser.newContext();
+  const plain = await openStudio(profile);
   assert.equal(await plain.inputValue('#title'), 'מהתוכנה');
   // A window that closed before its draft went out leaves the form in the browser.
   await plain.evaluate(() => localStorage.setItem('velorin.form', JSON.stringify({
     title: 'מהדפדפן', words: 'שלוש', level: 'easy', size: '10', showList: false, solution: true, finals: true,
   })));
   await plain.close();
-  const next = await openStudio(profile, app);
+  const next = await openStudio(profile);
   assert.deepEqual(await next.evaluate(() => [document.getElementById('title').value,
     document.getElementById('words').value, document.getElementById('size').value,
     document.getElementById('showList').checked, document.getElementById('count').textContent]),
@@ -138,9 +131,9 @@ test('without kept edits the program\'s draft is the form; with them, they are',
 });
 
 test('a passing failure to reach the program clears once it answers again', async () => {
-  app ??= await startApp(tempHome());
-  await api(app, '/api/accept');
-  const page = await openStudio(browser, app);
+  if (!session.program) await session.start(new Sandbox());
+  await api(session.program, '/api/accept');
+  const page = await openStudio(session.browser);
   await page.route('**/api/**', (r) => r.abort('connectionrefused'));
   await page.fill('#title', 'בלי קשר');
   await waitForMessage(page, GONE);

@@ -1,23 +1,14 @@
 // The preview: building from typed words, the two tabs, and the live updates that
 // change the sheet without rebuilding the grid.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, api, openStudio, buildPuzzle, gridLetters, WORDS } from './studio-lib/studio.mjs';
+import { BASE } from '../harness/port.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { openStudio, buildPuzzle, gridLetters, WORDS } from '../harness/studio.mjs';
 
-let browser;
-let app;
 let page;
-
-before(async () => {
-  browser = await launchBrowser();
-  app = await startApp(tempHome());
-  await api(app, '/api/accept');
-  page = await openStudio(browser, app);
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
+const session = browserSession({
+  async setUp({ browser }) { page = await openStudio(browser); },
 });
 
 // The cells a ring runs over, from its line's end points in cell units (x mirrored).
@@ -38,8 +29,8 @@ async function ringedCells() {
 
 test('the page adds nothing global but drawSheet', async () => {
   // A page of the same origin, so the browser offers it the same interfaces.
-  const blank = await browser.newPage();
-  await blank.goto(app.base + '/no-such-page');
+  const blank = await session.browser.newPage();
+  await blank.goto(BASE + '/no-such-page');
   const own = await blank.evaluate(() => Object.getOwnPropertyNames(window));
   await blank.close();
   const added = await page.evaluate((known) => Object.getOwnPropertyNames(window)

@@ -1,26 +1,16 @@
 // The warm-up after start-up, which readies the first build's fonts and collation, leaves no trace:
 // nothing stays in the document, nothing is drawn where the user sees it, and no random draw is
 // taken from the builds.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser } from './lib/browser.mjs';
-import { tempHome, startApp, api, buildPuzzle } from './studio-lib/studio.mjs';
+import { BASE } from '../harness/port.mjs';
+import { browserSession } from '../harness/session.mjs';
+import { buildPuzzle } from '../harness/studio.mjs';
 
-let browser;
-let app;
-
-before(async () => {
-  browser = await launchBrowser();
-  app = await startApp(tempHome());
-  await api(app, '/api/accept');
-});
-after(async () => {
-  await browser?.close();
-  await app?.stop();
-});
+const session = browserSession();
 
 test('after the warm-up the page is as it loaded, and the first build draws as always', async () => {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 860 } });
+  const page = await session.browser.newPage({ viewport: { width: 1280, height: 860 } });
   // Counts the draws of Math.random, and notes every element added to the body and what it holds.
   await page.addInitScript(() => {
     const random = Math.random;
@@ -35,7 +25,7 @@ test('after the warm-up the page is as it loaded, and the first build draws as a
       }).observe(document.body, { childList: true });
     });
   });
-  await page.goto(app.base + '/');
+  await page.goto(BASE + '/');
   await page.locator('#levelHint:not(:empty)').waitFor();
   const body = () => page.evaluate(() => [...document.body.children].map((el) => el.id || el.tagName));
   const before = await body();

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<Puzzle> puzzle = readPuzzle(body.substr(0, kPuzzleLimit));
   if (!puzzle) return 0;
 
-  const DocxResult docx = buildDocx(*puzzle);
+  const DocxResult docx = buildDocx(*puzzle, fileName(puzzle->title));
   require(!docx.error, "a valid puzzle always makes a document");
   keep(docx.bytes);
 

@@ -41,7 +41,7 @@ trap cleanup EXIT
 
 step "build"
 bash scripts/package.sh --deb
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(bash scripts/configure.sh release)/CMakeCache.txt")
 deb=dist/velorin_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "$deb was not made"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
@@ -93,8 +93,8 @@ echo "desktop entry and icons in place"
 step "run from PATH"
 # The sandbox is kept (in $work, removed at the end) so that its files can be
 # looked at once the package is gone.
-unshare -n env VELORIN_BIN=velorin VELORIN_VERSION="$version" TMPDIR="$work" PATH="$PATH" VELORIN_KEEP_SCRATCH=1 \
-  sh -c 'ip link set lo up && exec node --test tests/package/installed.test.mjs' || fail "installed program"
+VELORIN_BIN=velorin VELORIN_VERSION="$version" TMPDIR="$work" VELORIN_KEEP_SCRATCH=1 \
+  bash scripts/private-network.sh node --test tests/package/installed.test.mjs || fail "installed program"
 sandbox=$(find "$work" -maxdepth 1 -name 'velorin-*' -type d)
 settings=$sandbox/config/Velorin/settings.json
 saved=$sandbox/home/Documents/תפזורות/חיות\ הבית.docx

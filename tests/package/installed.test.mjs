@@ -5,8 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readlinkSync, readdirSync } from 'node:fs';
-import { Sandbox, api, stop } from '../service/lib/program.mjs';
-import { puzzle } from '../service/lib/puzzles.mjs';
+import { api } from '../harness/http.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
+import { puzzle } from '../harness/puzzles.mjs';
 
 test('velorin from PATH serves the studio, opens its window and saves', async () => {
   assert.equal(process.env.VELORIN_BIN, 'velorin', 'run by deb.sh, which starts the program by name');

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/package.sh --zip
 exe=${VELORIN_WINDOWS_EXE:-build-windows/velorin.exe}
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$(bash scripts/configure.sh release)/CMakeCache.txt")
 zip=dist/velorin-${version}-windows-x64.zip
 ls -l "$zip"
 python3 - "$zip" "$exe" "$version" <<'PY'

@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import net from 'node:net';
 import { after, before, describe, test } from 'node:test';
-import { HOST, PORT, Sandbox, sleep, stop } from './lib/program.mjs';
+import { HOST, PORT } from '../harness/port.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
+import { sleep } from '../harness/sleep.mjs';
 
 // A raw connection that collects what the program sends and notes when it
 // closed the connection.

@@ -4,9 +4,12 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { Sandbox, WINDOWS, api, request, sleep, stop } from './lib/program.mjs';
-import { grid, puzzle } from './lib/puzzles.mjs';
-import { pdfArguments, pdfLines, pdfPages, useRealBrowser } from './lib/browsers.mjs';
+import { useRealBrowser } from '../harness/chromium.mjs';
+import { api, request } from '../harness/http.mjs';
+import { pdfArguments, pdfLines, pdfPages } from '../harness/pdf.mjs';
+import { Sandbox, stop, WINDOWS } from '../harness/program.mjs';
+import { grid, puzzle } from '../harness/puzzles.mjs';
+import { sleep } from '../harness/sleep.mjs';
 
 const INVALID = 'התפזורת לא תקינה\n';
 const SAVE_ERROR = 'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?\n';
@@ -32,7 +35,10 @@ async function printedTitle(program) {
 describe('saving with the real browser', { skip: WINDOWS && 'no Edge runs under Wine (docs/windows.md)' }, () => {
   const sandbox = new Sandbox();
   let program;
-  before(async () => { program = await sandbox.start(useRealBrowser(sandbox)); });
+  before(async () => {
+    useRealBrowser(sandbox);
+    program = await sandbox.start();
+  });
   after(() => stop(program));
 
   // Two exports at once, told apart by title, grid and solution page.

@@ -1,7 +1,7 @@
 // The emblem and logo that the program carries inside it, as the page gets them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { Sandbox, stop } from './lib/program.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
 
 function embedded(page, type) {
   const match = new RegExp(`data:image/${type};base64,([A-Za-z0-9+/=]+)`).exec(page);

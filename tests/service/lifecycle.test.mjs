@@ -3,7 +3,9 @@ import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { Sandbox, api, request, sleep, stop } from './lib/program.mjs';
+import { api, request } from '../harness/http.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
+import { sleep } from '../harness/sleep.mjs';
 
 // The app window's arguments, exactly; the profile as the program names it.
 const windowArguments = (sandbox) => [...sandbox.browserExtra,

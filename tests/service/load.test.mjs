@@ -5,9 +5,10 @@
 import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
 import { describe, test } from 'node:test';
-import { Sandbox, api, stop } from './lib/program.mjs';
-import { crashRounds, soak } from './lib/load.mjs';
-import { sanitized } from './lib/proc.mjs';
+import { api } from '../harness/http.mjs';
+import { crashRounds, soak } from '../harness/load.mjs';
+import { sanitized } from '../harness/proc.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
 
 describe('load', () => {
   test('16 kept-alive connections for 10 s: no errors, memory and threads settle', { timeout: 60_000 }, async () => {

@@ -1,8 +1,9 @@
 // Posting puzzles: what is refused, and exactly what the print page gets.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { Sandbox, api, request, stop } from './lib/program.mjs';
-import { endingAt, grid, puzzle } from './lib/puzzles.mjs';
+import { api, request } from '../harness/http.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
+import { endingAt, grid, puzzle } from '../harness/puzzles.mjs';
 
 const INVALID = 'התפזורת לא תקינה\n';
 const place = (p) => puzzle({ places: [{ r: 0, c: 0, dr: 0, dc: 1, n: 3, ...p }] });

@@ -2,7 +2,9 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import net from 'node:net';
-import { PORT, Sandbox, api, request, stop } from './lib/program.mjs';
+import { api, request } from '../harness/http.mjs';
+import { PORT } from '../harness/port.mjs';
+import { Sandbox, stop } from '../harness/program.mjs';
 
 describe('routes and guard', () => {
   let sandbox, program;

@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { Sandbox, WINDOWS, api, stop } from './lib/program.mjs';
+import { api } from '../harness/http.mjs';
+import { Sandbox, stop, WINDOWS } from '../harness/program.mjs';
 
 function writeSettings(sandbox, text) {
   mkdirSync(path.dirname(sandbox.settingsFile), { recursive: true });

@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { Sandbox, WINDOWS, api, stop } from './lib/program.mjs';
-import { grid, puzzle } from './lib/puzzles.mjs';
+import { api } from '../harness/http.mjs';
+import { Sandbox, stop, WINDOWS } from '../harness/program.mjs';
+import { grid, puzzle } from '../harness/puzzles.mjs';
 
 const LINUX_BIN = process.env.VELORIN_LINUX_BIN;
 

@@ -7,8 +7,9 @@ import { spawn } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { Sandbox, WINDOWS, api, stop } from './lib/program.mjs';
-import { puzzle } from './lib/puzzles.mjs';
+import { api } from '../harness/http.mjs';
+import { Sandbox, stop, WINDOWS } from '../harness/program.mjs';
+import { puzzle } from '../harness/puzzles.mjs';
 
 const SAVE_ERROR = 'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?\n';
 const PDF_ERROR = 'לא הצלחנו ליצור PDF. אפשר להשתמש בכפתור ההדפסה ולבחור "שמירה כ-PDF".\n';

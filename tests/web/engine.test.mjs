@@ -2,7 +2,7 @@
 // seeded builds.
 import test from "node:test";
 import assert from "node:assert/strict";
-import { load, plain, seeded, fakeDocument, randomWords, countPlain, FINAL_FORMS } from "./harness.mjs";
+import { load, plain, seeded, randomWords, countPlain, FINAL_FORMS } from "./harness.mjs";
 
 const W = load();
 const FORM = { level: "medium", finals: true, size: 0, title: "", showList: true, solution: true };
@@ -404,45 +404,4 @@ test("invariants over many seeded builds", () => {
   }
   assert.ok(stats.builds > 130 && stats.tested > 75 && stats.finalsSeen > 20, JSON.stringify(stats));
   assert.ok(stats.overlaps.hard > 10, JSON.stringify(stats)); // hard seeks overlaps
-});
-
-test("build(): the page edge", () => {
-  const document = fakeDocument({ words: { value: "  שולחן \nמחברת\nא" }, title: { value: " חגים " }, size: { value: "0" }, showList: { checked: false } });
-  document.level = "hard";
-  const words = document.els.words;
-  const E = load({ document });
-  const earlier = { title: "before" };
-  E.setPuzzle(earlier);
-  // Success: puzzle replaced, notes shown, label and buttons changed, preview drawn.
-  E.build();
-  const { puzzle, drawn } = E.page();
-  assert.notEqual(puzzle, earlier);
-  assert.deepEqual(plain([puzzle.title, puzzle.level, puzzle.showList, puzzle.solution]), ["חגים", "hard", false, true]);
-  assert.deepEqual(plain(puzzle.words), ["מחברת", "שולחן"]);
-  assert.equal(drawn, 1);
-  assert.equal(document.els.make.textContent, "🔀 ערבוב מחדש");
-  assert.ok(["print", "pdf", "docx"].every((id) => document.els[id].disabled === false));
-  assert.equal(document.els.warn.hidden, false);
-  assert.equal(document.els.warn.textContent, "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: א.");
-  // No notes: the box is hidden.
-  words.value = "שולחן\nמחברת";
-  E.build();
-  assert.equal(document.els.warn.hidden, true);
-  assert.equal(E.page().drawn, 2);
-  // Failure: only the notes change; the puzzle and the preview stay.
-  const kept = E.page().puzzle;
-  words.value = "abc\nשולחן";
-  E.build();
-  assert.equal(E.page().puzzle, kept);
-  assert.equal(E.page().drawn, 2);
-  assert.equal(document.els.warn.hidden, false);
-  assert.equal(document.els.warn.textContent, "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: abc. צריך לפחות שתי מילים.");
-  // A failure before any success leaves the buttons disabled and the label as it was.
-  const fresh = fakeDocument({ words: { value: "שולחן" } });
-  const F = load({ document: fresh });
-  F.build();
-  assert.equal(F.page().puzzle, null);
-  assert.equal(fresh.els.make.textContent, "✨ יצירת תפזורת");
-  assert.ok(fresh.els.print.disabled && fresh.els.pdf.disabled && fresh.els.docx.disabled);
-  assert.equal(fresh.els.warn.textContent, FEW);
 });

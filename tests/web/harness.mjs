@@ -1,25 +1,54 @@
-// Loads web/words.js and web/engine.js the way the studio page does: pasted into one strict-mode
-// function beside the controller's `let puzzle` and `draw()`, in a fresh vm context whose Math has a
-// seeded random (tests only; the page uses Math.random). Not a test file itself.
+// The studio page's script fragments, read as the page holds them, and loaded into Node for the
+// tests. The build pastes the fragments, in the order of the include lines in web/studio.html,
+// into the page's one strict-mode function after the page's own constants (TOKEN, EMBLEM,
+// CREDIT), beside drawSheet from web/sheet.js. Each fragment's header says which names it takes
+// from the page and the fragments before it, and which it gives (what it declares at its top level):
+//   // Takes: a, b
+//   // Gives: x, y
+// A list may go on over several such lines, and may be empty. Not a test file itself.
 import fs from "node:fs";
 import path from "node:path";
 import vm from "node:vm";
 import { fileURLToPath } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-export const WORDS_SRC = fs.readFileSync(path.join(root, "web/words.js"), "utf8");
-export const ENGINE_SRC = fs.readFileSync(path.join(root, "web/engine.js"), "utf8");
-export const MESSAGE_SRC = fs.readFileSync(path.join(root, "web/message.js"), "utf8");
-export const BOARD_SRC = fs.readFileSync(path.join(root, "web/message-board.js"), "utf8");
-export const SETS_SRC = fs.readFileSync(path.join(root, "web/sets.js"), "utf8");
-export const WARM_UP_SRC = fs.readFileSync(path.join(root, "web/warm-up.js"), "utf8");
+const readWeb = (name) => fs.readFileSync(path.join(root, "web", name), "utf8");
 
-const NAMES = [
-  "FINALS", "clean", "parseWords", "countLabel", "readWords", "updateCount",
-  "DIRS", "LEVELS", "ABC", "HINTS", "NOTE", "rnd", "shuffle", "autoSize", "tryBuild", "addDecoys",
-  "fill", "countIn", "isUnique", "makePuzzle", "showWarn", "build",
-  "messageLetters", "messageFit", "messageSizes", "crossingRoom", "messageBoard", "versionLabel", "makeSet",
-];
+// The names declared at the top level of a script: the declarations that start a line.
+export function topLevelNames(source) {
+  const names = [];
+  for (const [, name] of source.matchAll(/^(?:async\s+)?(?:function\*?|const|let|var|class)\s+([\w$]+)/gm)) {
+    names.push(name);
+  }
+  return names;
+}
+
+// The names on a fragment's "// Takes:" or "// Gives:" lines, in order.
+function listed(source, key) {
+  const names = [];
+  for (const [, list] of source.matchAll(new RegExp(`^// ${key}:(.*)$`, "gm"))) {
+    names.push(...list.split(",").map((name) => name.trim()).filter((name) => name !== ""));
+  }
+  return names;
+}
+
+const STUDIO = readWeb("studio.html");
+const SCRIPT = STUDIO.slice(STUDIO.lastIndexOf("<script>"));
+
+// The names the page gives its fragments: its own constants and what web/sheet.js declares.
+export const PAGE_NAMES = [...topLevelNames(SCRIPT), ...topLevelNames(readWeb("sheet.js"))];
+
+// The fragments in the page's order: { name, source, takes, gives, declared }.
+export const FRAGMENTS = [...SCRIPT.matchAll(/^\/\*@include ([\w.-]+)\*\/$/gm)].map(([, name]) => {
+  const source = readWeb(name);
+  return { name, source, takes: listed(source, "Takes"), gives: listed(source, "Gives"), declared: topLevelNames(source) };
+});
+
+export function fragment(name) {
+  const found = FRAGMENTS.find((f) => f.name === name);
+  if (!found) throw new Error(`${name} is not one of the studio page's fragments`);
+  return found;
+}
 
 // mulberry32: a small seeded uniform source in [0, 1).
 export function seeded(seed) {
@@ -33,44 +62,32 @@ export function seeded(seed) {
   };
 }
 
-// The page's scope: the two fragments plus the controller's `puzzle` and `draw`. `random` (a function)
-// replaces the seeded source, for scripted draws.
-export function load({ seed = 1, random, document } = {}) {
+// The page's pure fragments, in the page's order.
+export const PURE = ["words.js", "engine.js", "message.js", "message-board.js", "sets.js"];
+
+// Loads the named fragments, in order, into a fresh vm context with no page at all, whose Math has
+// a seeded random (tests only; the page uses Math.random); `random` (a function) replaces the seeded
+// source, for scripted draws. Each fragment runs in a strict-mode function of its own that sees only
+// the names it takes, handed on from the fragments loaded before it. Returns every name they give.
+export function load({ seed = 1, random } = {}, names = PURE) {
   const math = Object.create(Math);
   math.random = random || seeded(seed);
-  const context = vm.createContext({ Math: math, document });
-  const code = `(function () {"use strict"; let puzzle = null; let drawn = 0; function draw() { drawn++; }
-${WORDS_SRC}
-${ENGINE_SRC}
-${MESSAGE_SRC}
-${BOARD_SRC}
-${SETS_SRC}
-return { ${NAMES.join(", ")}, page: () => ({ puzzle, drawn }), setPuzzle(p) { puzzle = p; } };
-})()`;
-  return vm.runInContext(code, context, { filename: "studio-fragments.js" });
+  const context = vm.createContext({ Math: math });
+  const given = {};
+  for (const name of names) {
+    const { source, takes, gives } = fragment(name);
+    const code = `(function (${takes.join(", ")}) {"use strict";\n${source}\nreturn { ${gives.join(", ")} };\n})`;
+    const args = takes.map((take) => {
+      if (!(take in given)) throw new Error(`${name} takes ${take}, which no fragment loaded before it gives`);
+      return given[take];
+    });
+    Object.assign(given, vm.runInContext(code, context, { filename: name })(...args));
+  }
+  return given;
 }
 
 // Values from the vm realm, made comparable with deepStrictEqual.
 export const plain = (x) => JSON.parse(JSON.stringify(x));
-
-// A tiny stand-in for the studio form: elements by id, and the checked level radio.
-export function fakeDocument(values = {}) {
-  const els = {};
-  const defaults = {
-    words: { value: "" }, finals: { checked: true }, count: { textContent: "0 מילים" },
-    title: { value: "" }, size: { value: "0" }, showList: { checked: true }, solution: { checked: true },
-    warn: { textContent: "", hidden: true }, make: { textContent: "✨ יצירת תפזורת" },
-    print: { disabled: true }, pdf: { disabled: true }, docx: { disabled: true },
-  };
-  for (const [id, props] of Object.entries(defaults)) els[id] = { ...props, ...(values[id] || {}) };
-  const doc = {
-    level: values.level || "medium",
-    getElementById: (id) => els[id] || null,
-    querySelector: (sel) => (sel === 'input[name="level"]:checked' ? { value: doc.level } : null),
-    els,
-  };
-  return doc;
-}
 
 // Hebrew letters, base forms, for generated words.
 export const BASE = "אבגדהוזחטיכלמנסעפצקרשת";

@@ -1,15 +1,14 @@
-// Word input: clean, readWords, updateCount against the tricky inputs users type.
+// Word input: clean and parseWords against the tricky inputs users type. The page's side of it
+// (the word box, the finals box and the counter) is tested in Chromium (tests/e2e/studio-build.test.mjs).
 import test from "node:test";
 import assert from "node:assert/strict";
 import vm from "node:vm";
-import { load, plain, fakeDocument, WORDS_SRC, ENGINE_SRC, MESSAGE_SRC, BOARD_SRC, SETS_SRC, WARM_UP_SRC } from "./harness.mjs";
+import { load, plain, fragment } from "./harness.mjs";
 
 const W = load();
 
 test("fragments: only top-level function and const declarations, nothing run at load", () => {
-  const fragments = [["words.js", WORDS_SRC], ["engine.js", ENGINE_SRC], ["message.js", MESSAGE_SRC],
-    ["message-board.js", BOARD_SRC], ["sets.js", SETS_SRC], ["warm-up.js", WARM_UP_SRC]];
-  for (const [name, src] of fragments) {
+  for (const { name, source: src } of ["words.js", "engine.js", "message.js", "message-board.js", "sets.js", "warm-up.js"].map(fragment)) {
     assert.doesNotMatch(src, /["']use strict["']|^\s*(import|export)\b/m, name);
     for (const line of src.split("\n")) {
       assert.match(line, /^(function |const |[}\])]|\/\/|\s|$)/, `${name}: top-level line ${JSON.stringify(line)}`);
@@ -40,14 +39,13 @@ test("clean", () => {
   for (const [input, finals, expected] of cases) assert.equal(W.clean(input, finals), expected, input);
 });
 
-// The word box through the DOM edge: readWords() reads #words and #finals.
+// The word box's text and the finals box, as the page reads them.
 function read(text, finals = true) {
-  const document = fakeDocument({ words: { value: text }, finals: { checked: finals } });
-  return plain(load({ document }).readWords());
+  return plain(W.parseWords(text, finals));
 }
 const shows = (r) => r.list.map((e) => e.show);
 
-test("readWords: splitting, shown text, letters", () => {
+test("parseWords: splitting, shown text, letters", () => {
   const cases = [
     // [text, finals, shows, skipped, letters of the first entry]
     ["", true, [], [], null],
@@ -77,7 +75,7 @@ test("readWords: splitting, shown text, letters", () => {
   }
 });
 
-test("readWords: at most 40 words, extra counts distinct accepted ones after them", () => {
+test("parseWords: at most 40 words, extra counts distinct accepted ones after them", () => {
   const words = Array.from({ length: 45 }, (_, i) => "מילה" + "אבגדהוזחטיכלמנסעפצקרשת"[i % 22] + "אב"[Math.floor(i / 22)]);
   assert.equal(new Set(words).size, 45);
   const r = read(words.join("\n"));
@@ -94,7 +92,7 @@ test("readWords: at most 40 words, extra counts distinct accepted ones after the
   assert.equal(forty.extra, 0);
 });
 
-test("updateCount writes the counter", () => {
+test("the counter's text for the words the box holds", () => {
   const cases = [
     ["", "0 מילים"],
     ["שלום", "מילה אחת"],
@@ -102,11 +100,7 @@ test("updateCount writes the counter", () => {
     ["שלום,בית", "2 מילים"],
     [Array.from({ length: 50 }, (_, i) => "אב" + "אבגדהוזחטיכלמנסעפצקרשת"[i % 22] + "גד"[Math.floor(i / 22) % 2] + "הו"[Math.floor(i / 44)]).join("\n"), "40 מילים"],
   ];
-  for (const [text, label] of cases) {
-    const document = fakeDocument({ words: { value: text } });
-    load({ document }).updateCount();
-    assert.equal(document.els.count.textContent, label, text.slice(0, 20));
-  }
+  for (const [text, label] of cases) assert.equal(W.countLabel(W.parseWords(text, true).list.length), label, text.slice(0, 20));
 });
 
 test("parseWords with clues: one \"answer = clue\" per line", () => {

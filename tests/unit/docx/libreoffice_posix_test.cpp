@@ -10,6 +10,7 @@
 #include "docx/build_docx.h"
 #include "fixtures_posix.h"
 #include "record/credit.h"
+#include "record/file_name.h"
 
 namespace velorin {
 namespace {
@@ -68,7 +69,7 @@ struct Document {
 void convertToPdf(const TempDir& dir, const std::vector<Document>& documents) {
   std::string files;
   for (const Document& d : documents) {
-    const DocxResult docx = buildDocx(d.puzzle);
+    const DocxResult docx = buildDocx(d.puzzle, fileName(d.puzzle.title));
     ASSERT_FALSE(docx.error) << *docx.error;
     files += " '" + dir.write(d.name + ".docx", docx.bytes).string() + "'";
   }

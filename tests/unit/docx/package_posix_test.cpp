@@ -9,6 +9,7 @@
 #include "assets.h"
 #include "docx/footer.h"
 #include "fixtures_posix.h"
+#include "record/file_name.h"
 
 namespace velorin {
 namespace {
@@ -25,7 +26,8 @@ std::string between(const std::string& s, const std::string& open, const std::st
 }
 
 TEST(BuildDocxTest, EightEntriesThatAnIndependentReaderAccepts) {
-  const DocxResult docx = buildDocx(puzzle(12, 7, true, true));
+  const Puzzle p = puzzle(12, 7, true, true);
+  const DocxResult docx = buildDocx(p, fileName(p.title));
   ASSERT_FALSE(docx.error) << *docx.error;
 
   TempDir dir;
@@ -68,13 +70,13 @@ struct TitleCase {
 
 class CoreTitleTest : public testing::TestWithParam<TitleCase> {};
 
-// The title property is the saved file's base name, escaped; whatever the
-// posted title holds, every part stays well-formed.
+// The title property is the saved file's base name as the save makes it,
+// escaped; whatever the posted title holds, every part stays well-formed.
 TEST_P(CoreTitleTest, TitlePropertyAndWellFormedParts) {
   Puzzle p = puzzle(8, 6, true, true);
   p.title = GetParam().title;
   p.words->front() = GetParam().title;
-  const DocxResult docx = buildDocx(p);
+  const DocxResult docx = buildDocx(p, fileName(p.title));
   ASSERT_FALSE(docx.error);
 
   TempDir dir;

@@ -14,7 +14,7 @@ using fixtures::puzzle;
 
 TEST(BuildDocxTest, TwoBuildsGiveTheSameBytes) {
   const Puzzle p = puzzle(25, 60, true, true);
-  EXPECT_EQ(buildDocx(p).bytes, buildDocx(p).bytes);
+  EXPECT_EQ(buildDocx(p, "חיות").bytes, buildDocx(p, "חיות").bytes);
 }
 
 TEST(FooterTest, GoldRuleSixPointsAboveTheCredit) {

@@ -11,16 +11,13 @@
 namespace velorin::platform {
 namespace {
 
-TEST(CleanPath, FollowsTheLexicalRules) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "."},           {"/", "/"},        {"//a//b/", "/a/b"}, {"/a/./b/.", "/a/b"},
-      {"/a/b/../c", "/a/c"}, {"/../../a", "/a"}, {"a/../..", ".."},  {"./a", "a"},
-      {"/a/b/..", "/a"},     {"/a/..", "/"},
-  };
-  for (auto [path, clean] : cases) EXPECT_EQ(cleanPath(path), clean) << path;
+// The rules themselves are clean_path_test.cpp's; here, that the system's
+// paths follow the POSIX ones.
+TEST(CleanPath, TheSystemsPathsArePosixPaths) {
+  EXPECT_EQ(cleanPath("//a\\b/../c/"), "/c");
+  EXPECT_EQ(cleanPath("C:/x/.."), "C:");
   EXPECT_EQ(parentPath("/a/b/c/"), "/a/b");
-  EXPECT_EQ(parentPath("/a"), "/");
-  EXPECT_EQ(parentPath("a"), ".");
+  EXPECT_EQ(joinPath("/a/", "b"), "/a/b");
 }
 
 class Folders : public testing::Test {

@@ -15,27 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(CleanPath, DrivesSharesAndDotDot) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "."},
-      {"C:/a/b/../c", "C:\\a\\c"},
-      {"C:\\a\\.\\b\\", "C:\\a\\b"},
-      {"C:\\..\\..\\a", "C:\\a"},          // ".." above the root stays at the root
-      {"c:\\A\\..", "c:\\"},
-      {"C:", "C:."},                       // the drive's current folder
-      {"C:a\\..\\..", "C:.."},
-      {"\\\\server\\share\\a\\..\\..\\b", "\\\\server\\share\\b"},
-      {"//server/share/x//y/", "\\\\server\\share\\x\\y"},
-      {"\\\\server\\share", "\\\\server\\share"},
-      {"\\a\\..\\b", "\\b"},
-      {"a/../..", ".."},
-      {"./a\\b/.", "a\\b"},
-  };
-  for (auto [path, clean] : cases) EXPECT_EQ(cleanPath(path), clean) << path;
-  EXPECT_EQ(parentPath("C:\\a\\b\\"), "C:\\a");
-  EXPECT_EQ(parentPath("C:\\a"), "C:\\");
+// The rules themselves are clean_path_test.cpp's; here, that the system's
+// paths follow the Windows ones, and joining.
+TEST(CleanPath, TheSystemsPathsAreWindowsPaths) {
+  EXPECT_EQ(cleanPath("C:/a/b/../c"), "C:\\a\\c");
+  EXPECT_EQ(cleanPath("//server/share/x//y/"), "\\\\server\\share\\x\\y");
   EXPECT_EQ(parentPath("\\\\server\\share\\x"), "\\\\server\\share\\");
-  EXPECT_EQ(parentPath("a"), ".");
   EXPECT_EQ(joinPath("C:\\Users\\דנה", "תפזורות"), "C:\\Users\\דנה\\תפזורות");
   EXPECT_EQ(joinPath("C:", "x"), "C:x");
 }
@@ -92,11 +77,11 @@ TEST_F(Folders, EdgeCandidatesInOrder) {
   setVariable(L"ProgramFiles(x86)", places[0].c_str());
   setVariable(L"ProgramFiles", places[1].c_str());
   setVariable(L"LocalAppData", places[2].c_str());
-  EXPECT_EQ(edgePath(), "");
+  EXPECT_EQ(browserPath(), "");
   for (int i = 2; i >= 0; --i) {
     fs::create_directories(edge(places[i]).parent_path());
     ASSERT_TRUE(createNew(text(edge(places[i]))));
-    EXPECT_EQ(edgePath(), text(edge(places[i])));
+    EXPECT_EQ(browserPath(), text(edge(places[i])));
   }
 }
 

@@ -10,12 +10,18 @@
 #include <thread>
 #include <vector>
 
-#include "server/utf8_path.h"
-
 namespace velorin {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Names are UTF-8 text, as in the program (never the ANSI code page).
+fs::path toPath(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+std::string fromPath(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
 
 class UniquePath : public testing::Test {
  protected:
@@ -24,7 +30,6 @@ class UniquePath : public testing::Test {
     fs::create_directories(folder);
   }
   void TearDown() override { fs::remove_all(folder); }
-  // Names are UTF-8 text, as in the program (never the ANSI code page).
   std::string in(const std::string& name) { return fromPath(folder / toPath(name)); }
   void touch(const std::string& name) { std::ofstream(folder / toPath(name)) << "mine"; }
   std::string dir() const { return fromPath(folder); }

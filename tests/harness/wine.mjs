@@ -1,5 +1,5 @@
 // The Windows side of the harness: velorin.exe under Wine, in the prefix
-// that the whole run shares (WINEPREFIX, made by scripts/wine-prefix.sh).
+// that the whole run shares (WINEPREFIX, made by wine-prefix.sh).
 // Wine takes AppData, LocalAppData and ProgramFiles from the prefix's
 // registry, not from the Unix environment, so a sandbox cannot have folders
 // of its own: each one empties the program's folders in the prefix instead.
@@ -14,6 +14,7 @@ import {
 import os from 'node:os';
 import path from 'node:path';
 import { scratchFolder } from './scratch.mjs';
+import { sleep } from './sleep.mjs';
 
 // Where Wine puts the C: drive, and the Windows names of the Edge candidates'
 // variables with the folders the prefix gives them, in the program's order.
@@ -100,7 +101,7 @@ export class WindowsLayout {
     const mark = `${this.stem('browser')}.alive`;
     const size = () => (existsSync(mark) ? statSync(mark).size : 0);
     const before = size();
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await sleep(300);
     return size() > before;
   }
 

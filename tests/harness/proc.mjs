@@ -1,5 +1,5 @@
 // What Linux's /proc tells about a running process: resident memory, threads,
-// CPU time and how often its threads were woken.
+// CPU time (its own and its children's) and how often its threads were woken.
 import { readFileSync, readdirSync } from 'node:fs';
 
 function status(pid, task = null) {
@@ -51,4 +51,26 @@ export function wakeupsSince(pid, before) {
 // ThreadSanitizer): their memory grows by design (quarantine, shadow).
 export function sanitized(pid) {
   return /__(?:asan|tsan)_init/.test(readFileSync(`/proc/${pid}/exe`, 'latin1'));
+}
+
+// The processes whose parent is `pid` (nginx's workers under its master).
+export function children(pid) {
+  const found = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === pid) found.push(Number(entry));
+    } catch { /* ended meanwhile */ }
+  }
+  return found;
+}
+
+// CPU time of a process and of its child processes, in milliseconds.
+export function treeCpuMs(pid) {
+  let sum = cpuMs(pid);
+  for (const child of children(pid)) {
+    try { sum += cpuMs(child); } catch { /* ended meanwhile */ }
+  }
+  return sum;
 }

@@ -1,13 +1,12 @@
 // A desktop for the real, headed app window: Xvfb on a free display with openbox as
 // its window manager, so that a window can be minimised and closed as a user would
-// (xdotool and wmctrl), and a browser wrapper that the program starts as its app window.
-// A headless page never counts as hidden, so a window in the background needs this.
+// (xdotool and wmctrl), and what reaches the program meanwhile. A headless page never
+// counts as hidden, so a window in the background needs this; the program starts the real
+// browser as its app window (chromium.mjs: useRealBrowser).
 import { spawn, execFile, execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import path from 'node:path';
 import { promisify } from 'node:util';
-import { CHROMIUM } from './browser.mjs';
-import { sleep, PORT } from '../../service/lib/program.mjs';
+import { PORT } from './port.mjs';
+import { sleep } from './sleep.mjs';
 
 const run = promisify(execFile);
 
@@ -70,26 +69,6 @@ export async function iconic(desktop, id) {
 // Closes a window as its close button does (the manager asks the browser to close it).
 export async function closeWindow(desktop, id) {
   await desktop.x('wmctrl', '-i', '-c', id);
-}
-
-// Makes the sandbox's `chromium` the real browser, with `flags` added after the
-// program's own. The browser leads its own process group (the program starts it so);
-// `stopBrowser` ends that group by the id the wrapper wrote down.
-export function useRealBrowser(sandbox, flags = []) {
-  const pidFile = path.join(sandbox.root, 'browser.pid');
-  const quoted = flags.map((f) => `'${f}'`).join(' ');
-  sandbox.fake('chromium', `echo $$ > '${pidFile}'\nPATH=/usr/bin:/bin exec '${CHROMIUM}' "$@" ${quoted}`);
-  return {
-    pid() {
-      try { return Number(readFileSync(pidFile, 'utf8')); } catch { return 0; }
-    },
-    stop() {
-      const pid = this.pid();
-      if (pid > 0) {
-        try { process.kill(-pid, 'SIGKILL'); } catch { /* already ended */ }
-      }
-    },
-  };
 }
 
 // Resolves with the time in ms until the program has ended, or null after `ms`.

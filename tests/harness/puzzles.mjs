@@ -1,30 +1,56 @@
-// Small puzzle records for page tests: words are written into the grid at their places,
-// every other cell gets a filler letter, so rings and dimming can be checked exactly.
-const FILL = 'אבגדהוזחטיכלמנסעפצקרשת';
+// Puzzle records to post and to print: valid ones, ways to spoil them, and
+// small ones whose words are written into the grid at their places.
+const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';
 
-// words: [{ word, r, c, dr, dc }]; the letters of word go from (r, c) in steps (dr, dc).
+export function grid(n, letter = (r, c) => LETTERS[(r * 7 + c) % LETTERS.length]) {
+  return Array.from({ length: n }, (_, r) => Array.from({ length: n }, (_, c) => letter(r, c)));
+}
+
+export function puzzle(overrides = {}) {
+  return {
+    title: 'חיות הבית',
+    level: 'medium',
+    grid: grid(10),
+    words: ['כלב', 'חתול'],
+    places: [{ r: 0, c: 0, dr: 0, dc: 1, n: 3 }, { r: 1, c: 1, dr: 1, dc: 1, n: 4 }],
+    showList: true,
+    solution: false,
+    ...overrides,
+  };
+}
+
+// The same record as JSON text padded with spaces inside so that its
+// closing brace is byte number `end` of the body.
+export function endingAt(record, end) {
+  const text = JSON.stringify(record);
+  return text.slice(0, -1) + ' '.repeat(end - Buffer.byteLength(text)) + '}';
+}
+
+// A record whose words stand in the grid at their places and every other
+// cell holds a filler letter, so that rings and dimming can be checked
+// exactly. words: [{ word, r, c, dr, dc }]; the letters of word go from
+// (r, c) in steps (dr, dc).
 export function makePuzzle({ n, words, title = 'חגי תשרי', level = 'medium',
   showList = true, solution = true }) {
-  const grid = Array.from({ length: n }, (_, r) =>
-    Array.from({ length: n }, (_, c) => FILL[(r * 7 + c * 3) % FILL.length]));
+  const letters = grid(n, (r, c) => LETTERS[(r * 7 + c * 3) % LETTERS.length]);
   const taken = new Map();
   const places = words.map(({ word, r, c, dr, dc }) => {
-    const letters = [...word];
-    letters.forEach((ch, k) => {
+    const chars = [...word];
+    chars.forEach((ch, k) => {
       const key = `${r + k * dr},${c + k * dc}`;
       if (taken.has(key) && taken.get(key) !== ch) throw new Error(`${word} clashes at ${key}`);
       taken.set(key, ch);
-      grid[r + k * dr][c + k * dc] = ch;
+      letters[r + k * dr][c + k * dc] = ch;
     });
-    return { r, c, dr, dc, n: letters.length };
+    return { r, c, dr, dc, n: chars.length };
   });
-  return { title, level, grid, words: words.map((w) => w.word), places, showList, solution };
+  return { title, level, grid: letters, words: words.map((w) => w.word), places, showList, solution };
 }
 
 // Cells covered by the places, as "r,c" keys.
-export function coveredCells(puzzle) {
+export function coveredCells(record) {
   const cells = new Set();
-  for (const { r, c, dr, dc, n } of puzzle.places) {
+  for (const { r, c, dr, dc, n } of record.places) {
     for (let k = 0; k < n; k++) cells.add(`${r + k * dr},${c + k * dc}`);
   }
   return cells;

@@ -4,9 +4,11 @@
 import http from 'node:http';
 import path from 'node:path';
 import { existsSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { PORT, sleep, stop } from './program.mjs';
+import { PORT } from './port.mjs';
 import { rssKiB, threadCount } from './proc.mjs';
+import { stop } from './program.mjs';
 import { puzzle } from './puzzles.mjs';
+import { sleep } from './sleep.mjs';
 
 // One request on a kept-alive connection of `agent`: { status, text }.
 function call(agent, method, path, token, body) {

@@ -1,20 +1,7 @@
-// Browsers for the PDF export: the real Chromium of the system, the
-// arguments that any browser gets, and what the PDFs hold.
+// The PDF export: the arguments the program gives the browser for it, and
+// what the PDFs hold.
 import { execFileSync } from 'node:child_process';
-import { rmSync, symlinkSync } from 'node:fs';
 import path from 'node:path';
-
-export const REAL_CHROMIUM = '/usr/bin/chromium';
-
-// Puts the real Chromium on the sandbox's PATH in place of the fake one.
-// Its launcher script needs the usual tools, so the system folders follow
-// the sandbox's own bin folder (which keeps the fake xdg-open).
-export function useRealBrowser(sandbox) {
-  const link = path.join(sandbox.dir('bin'), 'chromium');
-  rmSync(link, { force: true });
-  symlinkSync(REAL_CHROMIUM, link);
-  return { PATH: `${sandbox.dir('bin')}:/usr/bin:/bin` };
-}
 
 // The arguments the program must give the browser for a PDF, in order;
 // the paths as the program names them.

@@ -1,0 +1,59 @@
+# Assembles the two pages from the web folder into whole files: everything
+# that is fixed when the program is built goes in here, so the server only
+# fills what changes while it runs (the token, the credit line, the puzzle).
+# Run as:
+#   cmake -DWEB=<web folder> -DOUT=<folder> -DPRODUCT=<name> -DVERSION=<x.y.z> -P pages.cmake
+# It writes OUT/studio.html and OUT/print.html; the executable embeds them,
+# and the browser tests load them.
+#
+# A line holding only
+#   /*@include NAME*/
+# becomes the file web/NAME. This lets the page's scripts and style live in
+# files of their own that Node can test, while each page stays one text.
+
+include(${CMAKE_CURRENT_LIST_DIR}/base64.cmake)
+
+function(read_with_includes name result)
+  file(READ "${WEB}/${name}" text)
+  string(REGEX MATCHALL "/\\*@include [A-Za-z0-9_./-]+\\*/" markers "${text}")
+  foreach(marker IN LISTS markers)
+    string(REGEX REPLACE "/\\*@include ([A-Za-z0-9_./-]+)\\*/" "\\1" part "${marker}")
+    file(READ "${WEB}/${part}" part)
+    string(REPLACE "${marker}" "${part}" text "${text}")
+  endforeach()
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+read_with_includes(sheet.css sheet_style)
+read_with_includes(sheet.js sheet_script)
+base64_of_file("${WEB}/emblem.png" emblem)
+base64_of_file("${WEB}/logo.webp" logo)
+
+# Each step replaces every occurrence, in this order; none of the inserted
+# texts holds a placeholder.
+set(steps
+  __PAGECSS__ sheet_style
+  __PAGEJS__ sheet_script
+  __EMBLEM__ emblem_url
+  __LOGO__ logo_url
+  __TITLE__ PRODUCT
+  __VERSION__ VERSION)
+set(emblem_url "data:image/png;base64,${emblem}")
+set(logo_url "data:image/webp;base64,${logo}")
+
+foreach(page studio.html print.html)
+  read_with_includes(${page} text)
+  set(rest ${steps})
+  while(rest)
+    list(POP_FRONT rest placeholder variable)
+    string(REPLACE "${placeholder}" "${${variable}}" text "${text}")
+  endwhile()
+  # Rewritten only when changed, so an unchanged page does not rebuild the program.
+  set(old "")
+  if(EXISTS "${OUT}/${page}")
+    file(READ "${OUT}/${page}" old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE "${OUT}/${page}" "${text}")
+  endif()
+endforeach()

@@ -1,0 +1,32 @@
+// The studio page in Chromium: opening it on the running program, and the few
+// steps that many tests take (building a puzzle, reading the grid).
+import { BASE } from './port.mjs';
+
+// Opens the studio and waits until it has taken in the saved state (the level's
+// sentence is written only then). `owner` is the browser (each page then has storage of
+// its own) or a browser context, whose pages share the page's origin storage as the
+// windows of one browser profile do.
+export async function openStudio(owner, viewport = { width: 1280, height: 860 }) {
+  const shared = typeof owner.newContext !== 'function';
+  const page = shared ? await owner.newPage() : await owner.newPage({ viewport });
+  if (shared) await page.setViewportSize(viewport);
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(err.message));
+  await page.goto(BASE + '/');
+  await page.locator('#levelHint:not(:empty)').waitFor();
+  page.errors = errors;
+  return page;
+}
+
+export const WORDS = ['שופר', 'סוכה', 'לולב', 'אתרוג', 'ראש השנה', 'יום כיפור', 'סליחות', 'תשרי'];
+
+export async function buildPuzzle(page, words = WORDS) {
+  await page.fill('#words', words.join('\n'));
+  await page.click('#make');
+  await page.locator('#stage .paper .sheet').waitFor();
+}
+
+// The letters of the preview's grid, row by row.
+export function gridLetters(page) {
+  return page.locator('.paper .sheet__cell').allTextContents();
+}
