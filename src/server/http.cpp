@@ -2,16 +2,9 @@
 // sharing), a thread per connection that sleeps until its client sends, and
 // a 5-second limit on reading a request's headers, counted from its start.
 // The library parses requests and writes replies; the connection loop and
-// the socket reads and writes under it are ours.
+// the socket reads and writes under it are ours, and reach into the library
+// only through http_internals.h.
 #include "server/http.h"
-
-// The library's compile-time settings. poll (WSAPoll on Windows) instead of
-// select, which cannot watch sockets numbered past FD_SETSIZE. A full-size
-// listen queue: with the library's 5, connections that arrive together lose
-// their SYN and wait a second for its retry.
-#define CPPHTTPLIB_USE_POLL
-#define CPPHTTPLIB_LISTEN_BACKLOG SOMAXCONN
-#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,10 +13,12 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "server/http_internals.h"
 
 namespace velorin {
 namespace {
 
+namespace internals = httplib_internals;
 using Clock = std::chrono::steady_clock;
 
 // The whole of a request's headers must arrive within this time of its start.
@@ -55,7 +50,7 @@ class Connection final : public httplib::Stream {
   bool flush() {
     size_t sent = 0;
     while (!failed_ && sent < out_.size()) {
-      ssize_t n = httplib::detail::send_socket(sock_, out_.data() + sent, out_.size() - sent, 0);
+      ssize_t n = internals::sendSome(sock_, out_.data() + sent, out_.size() - sent);
       if (n <= 0) failed_ = true;
       else sent += static_cast<size_t>(n);
     }
@@ -85,21 +80,20 @@ class Connection final : public httplib::Stream {
     }
     // A large body goes out straight after what was gathered before it.
     if (!flush()) return -1;
-    ssize_t n = httplib::detail::send_socket(sock_, ptr, size, 0);
+    ssize_t n = internals::sendSome(sock_, ptr, size);
     if (n <= 0) failed_ = true;
     return failed_ ? -1 : n;
   }
 
+  // The library puts the addresses into the request's headers, where
+  // nothing of the program reads them: they are not looked up.
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    if (remoteIp_.empty()) httplib::detail::get_remote_ip_and_port(sock_, remoteIp_, remotePort_);
-    ip = remoteIp_;
-    port = remotePort_;
+    ip.clear();
+    port = 0;
   }
-
   void get_local_ip_and_port(std::string& ip, int& port) const override {
-    if (localIp_.empty()) httplib::detail::get_local_ip_and_port(sock_, localIp_, localPort_);
-    ip = localIp_;
-    port = localPort_;
+    ip.clear();
+    port = 0;
   }
 
   socket_t socket() const override { return sock_; }
@@ -112,7 +106,7 @@ class Connection final : public httplib::Stream {
   ssize_t receive() {
     if (!flush()) return -1;  // the client may wait for it (100 Continue)
     if (deadline_ && !readableBeforeDeadline()) return -1;
-    ssize_t n = httplib::detail::read_socket(sock_, in_, sizeof in_, 0);
+    ssize_t n = internals::receiveSome(sock_, in_, sizeof in_);
     start_ = 0;
     end_ = n > 0 ? static_cast<size_t>(n) : 0;
     return n;
@@ -126,8 +120,7 @@ class Connection final : public httplib::Stream {
         expired_ = true;
         return false;
       }
-      // poll (WSAPoll on Windows), given in microseconds.
-      auto ready = httplib::detail::select_read(sock_, 0, left.count() * 1000);
+      auto ready = internals::waitForInput(sock_, left);
       if (ready > 0) return true;  // data, the end, or an error: the read tells
       if (ready < 0) return false;
     }
@@ -140,34 +133,29 @@ class Connection final : public httplib::Stream {
   char in_[16 * 1024];
   size_t start_ = 0, end_ = 0;
   std::string out_;
-  mutable std::string remoteIp_, localIp_;
-  mutable int remotePort_ = 0, localPort_ = 0;
 };
 
 // The library's server with our connection loop. Its own loop polls every
 // idle connection every 10 ms, restarts the header limit at every read and
 // closes a connection after 5 requests; ours sleeps in the kernel until the
 // client sends, and keeps a connection for as long as the client does.
-class Server final : public httplib::Server {
+class Server final : public internals::ServerWithOwnLoop {
  private:
-  bool process_and_close_socket(socket_t sock) override {
-    bool ok = true;
+  void serveConnection(socket_t sock) override {
     {
       Connection connection(sock);
       // A new connection's first request starts with the connection.
       connection.limitHeaders();
       for (;;) {
         bool closed = false;
-        ok = process_request(connection, false, closed,
-                             [&connection](httplib::Request&) { connection.headersRead(); });
+        bool ok = serveRequest(connection, closed, [&connection] { connection.headersRead(); });
         if (!connection.flush() || !ok || closed || connection.expired()) break;
         if (!connection.awaitRequest()) break;
         connection.limitHeaders();
       }
     }
-    httplib::detail::shutdown_socket(sock);
-    httplib::detail::close_socket(sock);
-    return ok;
+    internals::shutDown(sock);
+    internals::closeSocket(sock);
   }
 };
 
