@@ -1,6 +1,7 @@
 // The HTTP listener over cpp-httplib: our own socket options (no port
-// sharing), a thread per connection that sleeps until its client sends, and
-// a 5-second limit on reading a request's headers, counted from its start.
+// sharing), a thread per connection that sleeps until its client sends, a
+// 5-second limit on reading a request's headers, counted from its start, and
+// a 10-second limit on its body, from the end of its headers.
 // The library parses requests and writes replies; the connection loop and
 // the socket reads and writes under it are ours, and reach into the library
 // only through http_internals.h.
@@ -23,19 +24,30 @@ using Clock = std::chrono::steady_clock;
 
 // The whole of a request's headers must arrive within this time of its start.
 constexpr auto kHeaderLimit = std::chrono::seconds(5);
+// Its body, within this time of the end of its headers: 64 KB, the largest
+// body the program takes, then needs 6.5 KB a second. Past it the request is
+// dropped unanswered.
+constexpr auto kBodyLimit = std::chrono::seconds(10);
+
+// Thrown by a body read that did not get the whole body (its time ran out,
+// or the client stopped sending): the request is not served.
+struct BodyNotWhole {};
 
 // One client connection, as the library's stream. Reads wait for the client
-// without a limit, except for a request's headers, which must all arrive
-// before their deadline. Writes gather until the stream waits for its client
-// or the request is done, so a small reply leaves in one packet.
+// without a limit, except for a request's headers and body, which must
+// arrive before their deadline. Writes gather until the stream waits for its
+// client or the request is done, so a small reply leaves in one packet.
 class Connection final : public httplib::Stream {
  public:
   explicit Connection(socket_t sock) : sock_(sock) {}
 
-  // From now, the request's headers have kHeaderLimit to arrive.
-  void limitHeaders() { deadline_ = Clock::now() + kHeaderLimit; }
-  void headersRead() { deadline_.reset(); }
-  // Whether a read failed because the headers' time was up.
+  // From now, the request's headers have kHeaderLimit to arrive; when they
+  // do not, the library still answers 400.
+  void limitHeaders() { limit(kHeaderLimit, false); }
+  // From now, its body has kBodyLimit; when it does not arrive, nothing more
+  // is written.
+  void limitBody() { limit(kBodyLimit, true); }
+  // Whether a read failed because the time was up.
   bool expired() const { return expired_; }
 
   // Sleeps until the client sends the next request (true) or closes (false);
@@ -101,8 +113,13 @@ class Connection final : public httplib::Stream {
  private:
   static constexpr size_t kGather = 16 * 1024;
 
+  void limit(Clock::duration time, bool silent) {
+    deadline_ = Clock::now() + time;
+    silentOnExpiry_ = silent;
+  }
+
   // Refills the empty input buffer: the byte count, 0 when the client has
-  // closed, -1 on failure or when the headers' deadline has passed.
+  // closed, -1 on failure or when the deadline has passed.
   ssize_t receive() {
     if (!flush()) return -1;  // the client may wait for it (100 Continue)
     if (deadline_ && !readableBeforeDeadline()) return -1;
@@ -118,6 +135,7 @@ class Connection final : public httplib::Stream {
       auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - Clock::now());
       if (left.count() <= 0) {
         expired_ = true;
+        if (silentOnExpiry_) failed_ = true;
         return false;
       }
       auto ready = internals::waitForInput(sock_, left);
@@ -128,6 +146,7 @@ class Connection final : public httplib::Stream {
 
   socket_t sock_;
   std::optional<Clock::time_point> deadline_;
+  bool silentOnExpiry_ = false;
   bool expired_ = false;
   bool failed_ = false;
   char in_[16 * 1024];
@@ -148,7 +167,7 @@ class Server final : public internals::ServerWithOwnLoop {
       connection.limitHeaders();
       for (;;) {
         bool closed = false;
-        bool ok = serveRequest(connection, closed, [&connection] { connection.headersRead(); });
+        bool ok = serveRequest(connection, closed, [&connection] { connection.limitBody(); });
         if (!connection.flush() || !ok || closed || connection.expired()) break;
         if (!connection.awaitRequest()) break;
         connection.limitHeaders();
@@ -200,24 +219,34 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
       body.truncated = in.body.size() > limit;
       return body;
     }
-    (*reader)([&](const char* data, size_t size) {
+    bool whole = (*reader)([&](const char* data, size_t size) {
       size_t room = limit - body.bytes.size();
       if (size > room) body.truncated = true;
       body.bytes.append(data, std::min(size, room));
       return true;  // the rest is drained, so the connection stays usable
     });
+    if (!whole) throw BodyNotWhole{};
     return body;
   };
 
   Reply reply;
-  handler(request, reply);
+  try {
+    handler(request, reply);
+    // A body that the handler did not read must still arrive, in time.
+    if (!read) request.readBody(0);
+  } catch (const BodyNotWhole&) {
+    // A body that stops short or comes too slowly is never served, and the
+    // handler's reply is dropped. When the body's time ran out, the
+    // connection writes nothing more and is closed.
+    out.status = 400;
+    return;
+  }
 
   // Replies stay uncompressed: on loopback compression only costs time (the
   // library would brotli-compress the 230 KB studio page anew for every
   // request, about 200 ms). It compresses when the request accepts it, and
   // the request object is the library's own, not a constant.
   const_cast<httplib::Request&>(in).headers.erase("Accept-Encoding");
-  if (!read) request.readBody(0);
 
   out.status = reply.status;
   const auto& shared = reply.sharedBody;

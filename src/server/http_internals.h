@@ -37,8 +37,8 @@ inline ssize_t receiveSome(socket_t sock, char* data, size_t size) {
   return httplib::detail::read_socket(sock, data, size, 0);
 }
 
-// poll() for input, at most `wait`: the header limit (connections.test.mjs,
-// "headers trickled…").
+// poll() for input, at most `wait`: the header and body limits
+// (connections.test.mjs, "headers trickled…" and "bodies trickled…").
 // Positive when there is input, the end or an error; 0 when the time ran out.
 inline int waitForInput(socket_t sock, std::chrono::milliseconds wait) {
   // The library takes seconds and microseconds.
