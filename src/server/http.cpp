@@ -1,7 +1,8 @@
 // The HTTP listener over cpp-httplib: our own socket options (no port
 // sharing), a thread per connection that sleeps until its client sends, a
 // 5-second limit on reading a request's headers, counted from its start, and
-// a 10-second limit on its body, from the end of its headers.
+// a 10-second limit on its body, from the end of its headers. Past a cap of
+// open connections, the longest-idle kept-alive one is closed to make room.
 // The library parses requests and writes replies; the connection loop and
 // the socket reads and writes under it are ours, and reach into the library
 // only through http_internals.h.
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "server/connection_cap.h"
 #include "server/http_internals.h"
 
 namespace velorin {
@@ -39,7 +41,7 @@ struct BodyNotWhole {};
 // client or the request is done, so a small reply leaves in one packet.
 class Connection final : public httplib::Stream {
  public:
-  explicit Connection(socket_t sock) : sock_(sock) {}
+  Connection(socket_t sock, ConnectionCap::Seat& seat) : sock_(sock), seat_(seat) {}
 
   // From now, the request's headers have kHeaderLimit to arrive; when they
   // do not, the library still answers 400.
@@ -51,11 +53,15 @@ class Connection final : public httplib::Stream {
   bool expired() const { return expired_; }
 
   // Sleeps until the client sends the next request (true) or closes (false);
-  // an idle connection has no time limit.
+  // an idle connection has no time limit, but may be closed to make room.
   bool awaitRequest() {
     deadline_.reset();
     if (!flush()) return false;
-    return start_ < end_ || receive() > 0;
+    if (start_ < end_) return true;
+    seat_.idle();
+    ssize_t n = receive();
+    bool kept = seat_.busy();
+    return kept && n > 0;
   }
 
   // Sends what the writes gathered; false once sending has failed.
@@ -145,6 +151,7 @@ class Connection final : public httplib::Stream {
   }
 
   socket_t sock_;
+  ConnectionCap::Seat& seat_;
   std::optional<Clock::time_point> deadline_;
   bool silentOnExpiry_ = false;
   bool expired_ = false;
@@ -157,12 +164,19 @@ class Connection final : public httplib::Stream {
 // The library's server with our connection loop. Its own loop polls every
 // idle connection every 10 ms, restarts the header limit at every read and
 // closes a connection after 5 requests; ours sleeps in the kernel until the
-// client sends, and keeps a connection for as long as the client does.
+// client sends, and keeps a connection for as long as the client does, or
+// until the cap needs its place.
 class Server final : public internals::ServerWithOwnLoop {
+ public:
+  Server()
+      : cap_(connectionCapForThisProcess(),
+             [](long long sock) { internals::shutDown(static_cast<socket_t>(sock)); }) {}
+
  private:
   void serveConnection(socket_t sock) override {
     {
-      Connection connection(sock);
+      ConnectionCap::Seat seat(cap_, static_cast<long long>(sock));
+      Connection connection(sock, seat);
       // A new connection's first request starts with the connection.
       connection.limitHeaders();
       for (;;) {
@@ -176,6 +190,8 @@ class Server final : public internals::ServerWithOwnLoop {
     internals::shutDown(sock);
     internals::closeSocket(sock);
   }
+
+  ConnectionCap cap_;
 };
 
 // Every connection gets a thread of its own: a PDF export holds its request

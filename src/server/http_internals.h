@@ -45,12 +45,15 @@ inline int waitForInput(socket_t sock, std::chrono::milliseconds wait) {
   return static_cast<int>(httplib::detail::select_read(sock, 0, wait.count() * 1000));
 }
 
-// shutdown() both ways: before every close. Every service test: request()
-// (lib/program.mjs) reads each reply up to the end of its connection.
+// shutdown() both ways: before every close (every service test: request()
+// in lib/program.mjs reads each reply up to the end of its connection), and
+// to wake the blocked read of an idle connection chosen to close to make room
+// (flood.test.mjs).
 inline void shutDown(socket_t sock) { httplib::detail::shutdown_socket(sock); }
 
-// close() (closesocket() on Windows): every connection's end. Every service
-// test.
+// close() (closesocket() on Windows): every connection's end. flood.test.mjs
+// keeps 1,100 connections coming under a 1,024-descriptor limit, which only
+// holds while closed connections give their descriptors back.
 inline void closeSocket(socket_t sock) { httplib::detail::close_socket(sock); }
 
 // ---- the server's connection loop ----------------------------------------
