@@ -2,15 +2,22 @@
 //   - accepting: 200 connections opened one after another, each sending half a
 //     request and holding it; then, while they hold, fresh connections that
 //     send a whole request: time from connect to the first byte of the reply;
+//   - flood: 1,100 connections opened one after another, each sending one
+//     whole request and then held open: how soon a new connection's request
+//     is answered while they are held, and how many of them the server closed
+//     (the program and nginx run under `ulimit -n 1024` throughout);
 //   - idle: CPU and wake-ups of the program while 6 and 64 kept-alive
 //     connections sit idle after one request each, and while the studio page
 //     is open in headless Chromium (which pings every 10 s);
 //   - trickle: a client that sends one header line every 0.5 s: how long after
-//     its first byte the program closes the connection.
-// The accepting rounds also run against nginx (when installed) on another
-// port, with the same client in the same run, as the floor on this machine.
+//     its first byte the program closes the connection; and one that sends a
+//     POST's headers and then its 64 KB body one byte a second: how long the
+//     connection is kept.
+// The accepting, flood and body rounds also run against nginx (when
+// installed) on another port, with the same client in the same run, as the
+// floor on this machine.
 // Loopback only. Run: VELORIN_BIN=<path to velorin> node bench/connections-bench.mjs [--quick]
-// --quick: one round, short idle windows, no nginx (for CI: proves the benchmark runs).
+// --quick: one round, short idle windows and trickles, no nginx (for CI: proves the benchmark runs).
 // NGINX_PORT (47821) names nginx's port.
 import { spawn, spawnSync } from 'node:child_process';
 import { chmodSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -23,6 +30,7 @@ import { HOST, PORT } from '../tests/harness/port.mjs';
 import { cpuMs, switches, threadCount, wakeupsSince } from '../tests/harness/proc.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
 import { sleep } from '../tests/harness/sleep.mjs';
+import { answerTime, flood, trickleBody } from '../tests/harness/flood.mjs';
 
 const quick = process.argv.includes('--quick');
 const ROUNDS = quick ? 1 : 5;
@@ -30,6 +38,11 @@ const HALF_OPEN = 200;
 const PROBES = quick ? 20 : 150;
 const IDLE_SECONDS = quick ? 1 : 10;
 const TRICKLE_LIMIT_S = quick ? 8 : 15;
+const FLOOD = 1100;
+// The descriptor limit that most systems give a user's processes.
+const FILE_LIMIT = 1024;
+const FLOOD_TRIES = quick ? 3 : 10;
+const BODY_TRICKLE_LIMIT_S = quick ? 12 : 40;
 
 const percentile = (values, q) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -43,19 +56,6 @@ function connect(port = PORT) {
   return new Promise((resolve, reject) => {
     const socket = net.connect(port, '127.0.0.1');
     socket.once('connect', () => resolve(socket));
-    socket.once('error', reject);
-  });
-}
-
-// Opens a connection and sends a whole request: milliseconds from connect()
-// to the reply's first byte.
-function probe(port) {
-  return new Promise((resolve, reject) => {
-    const began = performance.now();
-    const socket = net.connect(port, '127.0.0.1', () => {
-      socket.write(`GET /nothing HTTP/1.1\r\nHost: ${HOST}\r\nConnection: close\r\n\r\n`);
-    });
-    socket.once('data', () => { resolve(performance.now() - began); socket.destroy(); });
     socket.once('error', reject);
   });
 }
@@ -89,7 +89,10 @@ async function accepting(name, port, before = async () => {}) {
     opening = Math.max(opening, held.total);
     // The held requests are turned away 5 s after they began: probe before.
     const until = performance.now() + 4000;
-    for (let i = 0; i < PROBES && performance.now() < until; i++) replyTimes.push(await probe(port));
+    for (let i = 0; i < PROBES && performance.now() < until; i++) {
+      const time = await answerTime(port);
+      if (time !== null) replyTimes.push(time);
+    }
     for (const socket of held.sockets) socket.destroy();
     await sleep(300);
   }
@@ -99,6 +102,41 @@ async function accepting(name, port, before = async () => {}) {
   console.log(`  a new connection with a whole request, connect to first reply byte (${replyTimes.length} probes):`
     + ` p50 ${ms(percentile(replyTimes, 0.5))} ms, p99 ${ms(percentile(replyTimes, 0.99))} ms,`
     + ` max ${ms(Math.max(...replyTimes))} ms`);
+}
+
+// `before` as in accepting().
+async function flooded(name, port, before = async () => {}) {
+  await before();
+  const began = performance.now();
+  const held = await flood(FLOOD, port);
+  const opening = performance.now() - began;
+  const times = [];
+  for (let i = 0; i < FLOOD_TRIES && times.at(-1) !== null; i++) times.push(await answerTime(port));
+  const answered = times.filter((time) => time !== null);
+  const closed = held.closed();
+  held.release();
+  const figures = answered.length
+    ? `a new request answered in best ${ms(Math.min(...answered))} ms, median ${ms(percentile(answered, 0.5))} ms`
+      + ` of ${answered.length} tries${times.at(-1) === null ? ', then one not within 10 s' : ''}`
+    : 'a new request not answered within 10 s';
+  console.log(`${name}: flood, ${FLOOD} connections held after one request each (ulimit -n ${FILE_LIMIT};`
+    + ` opened in ${ms(opening)} ms): ${figures}; ${closed} of them closed by the server`);
+  await sleep(1000);
+}
+
+// A POST whose 64 KB body trickles in at one byte a second after its headers.
+async function trickledBody(name, port, token = '') {
+  const start = Buffer.from('{"title":"טיוטה"}');
+  const body = Buffer.concat([start, Buffer.alloc(65536 - start.length, 0x20)]);
+  const { closedAfter, received, bytesSent } = await trickleBody({
+    head: `POST /api/draft HTTP/1.1\r\nHost: ${HOST}\r\nX-Token: ${token}\r\nContent-Type: application/json`,
+    body, atMost: BODY_TRICKLE_LIMIT_S * 1000, port,
+  });
+  const status = /^HTTP\/1\.1 (\d+)/.exec(received)?.[1] ?? 'none';
+  const what = `${name}: a POST's 64 KB body trickled at one byte a second after its headers:`;
+  console.log(closedAfter === null
+    ? `${what} still connected after ${BODY_TRICKLE_LIMIT_S} s (${bytesSent} bytes sent; reply status ${status})`
+    : `${what} closed ${(closedAfter / 1000).toFixed(2)} s after the headers (${bytesSent} bytes sent; reply status ${status})`);
 }
 
 // nginx answering every request with 404, in a throw-away folder; null
@@ -120,8 +158,9 @@ http {
   server { listen 127.0.0.1:${NGINX_PORT}; location / { return 404; } }
 }
 `);
-  const child = spawn(binary, ['-p', root, '-c', path.join(root, 'nginx.conf'), '-e', path.join(root, 'error.log')],
-    { stdio: 'ignore' });
+  // Under the same descriptor limit as the program; exec keeps nginx's pid the child's.
+  const child = spawn('/bin/sh', ['-c', `ulimit -n ${FILE_LIMIT}; exec "$0" "$@"`, binary,
+    '-p', root, '-c', path.join(root, 'nginx.conf'), '-e', path.join(root, 'error.log')], { stdio: 'ignore' });
   for (let i = 0; i < 50; i++) {
     try {
       (await connect(NGINX_PORT)).destroy();
@@ -229,12 +268,17 @@ async function trickle(program) {
 }
 
 const sandbox = new Sandbox();
+sandbox.prelude = `ulimit -n ${FILE_LIMIT}`;
 const program = await sandbox.start();
 try {
-  await accepting('velorin', PORT, () => api(program, '/api/ping'));
+  const ping = () => api(program, '/api/ping');
+  await accepting('velorin', PORT, ping);
+  await flooded('velorin', PORT, ping);
   for (const count of [6, 64]) await idle(program, count);
   await studioOpen(program);
   await trickle(program);
+  await ping();
+  await trickledBody('velorin', PORT, program.token);
 } finally {
   await stop(program);
   rmSync(sandbox.root, { recursive: true, force: true });
@@ -245,6 +289,8 @@ if (!quick) {
   else {
     try {
       await accepting('nginx', NGINX_PORT);
+      await flooded('nginx', NGINX_PORT);
+      await trickledBody('nginx', NGINX_PORT);
     } finally {
       // TERM: the master stops its worker before it ends.
       const ended = new Promise((resolve) => nginx.child.once('exit', resolve));

@@ -33,6 +33,8 @@ const chromiumCase = (key) => need(engine.chromium?.find((c) => c.key === key), 
 const nodeCase = (key) => need(engine.node?.find((c) => c.key === key), `engine case ${key} in Node`);
 const auto40 = chromiumCase('auto40');
 const fixed12 = chromiumCase('fixed12');
+const [set30, set40, message, share] = ['set30', 'set40', 'message', 'share15'].map(chromiumCase);
+const percent = (x, digits = 0) => `${(x * 100).toFixed(digits)} %`;
 const pdf = json('pdf.json');
 need(pdf.api, 'the PDF export');
 
@@ -78,6 +80,15 @@ const rows = [
     `p95 ${ms(auto40.p95)} (median ${ms(auto40.median)})`, `Node p95 ${ms(nodeCase('auto40').p95)}`, 'p95 ≤ 10 ms'],
   ['the same 40 words on a fixed 12×12 (the word-drop path), in Chromium',
     `median ${ms(fixed12.median)} (p95 ${ms(fixed12.p95)})`, `Node median ${ms(nodeCase('fixed12').median)}`, '≤ 10 ms median'],
+  ['a class set of 30 versions, 15 words × 5–7 letters, medium: all versions built, in Chromium',
+    `median ${ms(set30.median)} (p95 ${ms(set30.p95)})`, `Node median ${ms(nodeCase('set30').median)}`, '—'],
+  ['a class set of 40 versions, 40 words × 8 letters, hard: all versions built, in Chromium',
+    `median ${ms(set40.median)} (p95 ${ms(set40.p95)})`, `Node median ${ms(nodeCase('set40').median)}`, '—'],
+  [`hidden message of 15–45 letters, 10–20 words, any level: a board in Chromium (${message.builds} lengths that fit)`,
+    `p95 ${ms(message.p95)} (median ${ms(message.median)}); built ${percent(message.built, 1)}, every word once ${percent(message.once, 1)}`,
+    `Node p95 ${ms(nodeCase('message').p95)}`, 'p95 ≤ 30 ms; ≥ 99 % built'],
+  ['message lengths from 10 to 120 letters that fit a typical 15-word list (easy / medium / hard)',
+    `${percent(share.easy)} / ${percent(share.medium)} / ${percent(share.hard)}`, '—', '—'],
   ['start → first 200 on `/`', startup ? `${startup[1]} ms median` : '?', '—', '≤ 10 ms'],
   ['CPU while the studio is open and idle (kept-alive connections)', idle ? `${idle[1]} %` : '?', '—', '0.0 % over 10 s'],
   ['`GET /` requests/s, 1 / 16 connections', `${perSecond(get1)} / ${perSecond(get16)}`,

@@ -5,7 +5,8 @@
 // for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
 // Takes:
 // Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, attemptSpaces, attemptSpace, tryBuild,
-// Gives: addDecoys, fill, countIn, hebrew, hebrewOrder, isUnique, makePuzzle
+// Gives: addDecoys, fill, countIn, hebrew, hebrewOrder, isUnique, readNotes, placeable,
+// Gives: placeWords, fillTested, makePuzzle
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
 // right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
@@ -103,7 +104,13 @@ function attemptSpace(n) {
 // by their code's low five bits, which separate א to ת; the cells confirm every start, so a clash of
 // other letters changes nothing). It makes the same choices with the same draws of Math.random, in
 // the same order, as a plain search would.
-function tryBuild(words, n, level) {
+//
+// With `aim` (a whole number) the attempt must cross exactly that many letters: the sum of the
+// overlaps is aim, or the attempt fails. Candidates that would overshoot are left out; while
+// crossings are owed, a word whose first direction offers none looks in every direction, and takes
+// a crossing (any overlap from 1 up) with a chance of 3 × owed / words left; otherwise it avoids
+// them when it can.
+function tryBuild(words, n, level, aim) {
   const dirs = DIRS[level];
   const nd = dirs.length;
   const { cells, empty, rows, cands } = attemptSpace(n);
@@ -118,6 +125,8 @@ function tryBuild(words, n, level) {
   const code = new Uint16Array(longest); // the letter codes of the word being placed
   const base = new Int32Array(longest); // for each of its letters, where that letter's masks begin in rows
   let len = 0; // its length
+  let most = 0; // the largest overlap allowed
+  let crossed = 0; // overlaps so far
 
   // Gathers every legal start of the word in direction di, row by row and within a row by column:
   // the end cell inside the grid, no different letter in the way, and not every cell already holding
@@ -155,7 +164,7 @@ function tryBuild(words, n, level) {
           if (cell !== code[k]) break;
           overlap++;
         }
-        if (k < len || overlap === len) continue;
+        if (k < len || overlap === len || overlap > most) continue;
         cands[count++] = (start * 8 + di) * 32 + overlap;
         if (overlap > best) best = overlap;
         else if (overlap === 0) zeros++;
@@ -163,9 +172,10 @@ function tryBuild(words, n, level) {
     }
   }
 
-  for (const word of words) {
-    const w = word.letters;
+  for (let wi = 0; wi < words.length; wi++) {
+    const w = words[wi].letters;
     len = w.length;
+    most = aim === undefined ? len : aim - crossed;
     for (let k = 0; k < len; k++) {
       code[k] = w[k].charCodeAt(0);
       base[k] = (code[k] & 31) * n;
@@ -181,21 +191,31 @@ function tryBuild(words, n, level) {
     zeros = 0;
     collect(first);
     // None there: every direction of the level, in the order of DIRS (the first one adds nothing).
-    if (count === 0) for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+    // When aiming, also when crossings are owed and none is there.
+    if (count === 0 || (aim !== undefined && best === 0 && most > 0)) {
+      for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+    }
     if (count === 0) return null;
-    // Which overlap the choice is limited to, or -1 for any.
+    // Which overlap the choice is limited to, or -1 for any, or -2 for any from 1 up.
     let keep = -1;
-    if (level === "hard" && best > 0 && Math.random() < 0.6) keep = best;
-    if (level === "easy" && zeros > 0) keep = 0;
+    if (aim === undefined) {
+      if (level === "hard" && best > 0 && Math.random() < 0.6) keep = best;
+      if (level === "easy" && zeros > 0) keep = 0;
+    } else if (best > 0 && (zeros === 0 || Math.random() * (words.length - wi) < 3 * most)) {
+      keep = zeros === 0 ? -1 : -2;
+    } else {
+      keep = 0;
+    }
     let pick = 0;
-    if (keep < 0) {
+    if (keep === -1) {
       pick = cands[rnd(count)];
     } else {
+      const wanted = (o) => (keep === -2 ? o > 0 : o === keep);
       let m = 0;
-      for (let i = 0; i < count; i++) if ((cands[i] & 31) === keep) m++;
+      for (let i = 0; i < count; i++) if (wanted(cands[i] & 31)) m++;
       let left = rnd(m);
       for (let i = 0; i < count; i++) {
-        if ((cands[i] & 31) !== keep) continue;
+        if (!wanted(cands[i] & 31)) continue;
         if (left-- === 0) {
           pick = cands[i];
           break;
@@ -216,7 +236,9 @@ function tryBuild(words, n, level) {
     }
     places.push({ r, c, dr, dc, n: len });
     used[di]++;
+    crossed += pick & 31;
   }
+  if (aim !== undefined && crossed !== aim) return null;
   const g = [];
   for (let r = 0; r < n; r++) {
     const row = new Array(n);
@@ -320,67 +342,93 @@ function isUnique(g, words) {
   return true;
 }
 
-// Steps 1 to 11 without the page: `read` is parseWords()'s result, `form` holds level, finals,
-// size (0 = automatic), title, showList, solution. Returns { notes, puzzle (the record, or null on
-// failure), placed (the word entries in placement order), tested (false when the fallback filling
-// was used) }.
-function makePuzzle(read, form) {
-  const { level, finals, size } = form;
+// The notes on what the word reader left out: too short, more than 40.
+function readNotes(read) {
   const notes = [];
   if (read.skipped.length > 0) notes.push(NOTE.short(read.skipped));
   if (read.extra > 0) notes.push(NOTE.extra(read.extra));
-  const failed = () => ({ notes, puzzle: null, placed: [], tested: false });
-  if (read.list.length < 2) {
-    notes.push(NOTE.few);
-    return failed();
-  }
+  return notes;
+}
 
-  let words = read.list.slice().sort((a, b) => b.letters.length - a.letters.length); // stable
-  let longest = words[0].letters.length;
-  let total = 0;
-  for (const w of words) total += w.letters.length;
-  if (size > 0 && longest > size) {
+// The entries to place, longest first (a stable sort); on a fixed size the ones longer than the
+// board are left out with a note. null when fewer than two remain.
+function placeable(list, size, notes) {
+  let words = list.slice().sort((a, b) => b.letters.length - a.letters.length);
+  if (size > 0 && words[0].letters.length > size) {
     notes.push(NOTE.long(words.filter((w) => w.letters.length > size).map((w) => w.show)));
     words = words.filter((w) => w.letters.length <= size);
-    if (words.length < 2) return failed();
-    longest = words[0].letters.length;
+    if (words.length < 2) return null;
   }
+  return words;
+}
 
-  let n = size > 0 ? size : autoSize(longest, total, level);
-  let drops = 0;
+// Places the words on n×n in up to 25 attempts; when they all fail, the board grows (while `grow`
+// and n < 22), or else the shortest word is dropped (at most `drops` times, keeping two), and the
+// attempts start again. { b (tryBuild's result, null on failure), n, words (those placed),
+// dropped (shows, in order) }.
+function placeWords(words, n, level, grow, drops) {
+  const dropped = [];
   let b = null;
   for (;;) {
     for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(words, n, level);
     if (b !== null) break;
-    if (size === 0 && n < 22) {
+    if (grow && n < 22) {
       n++;
-    } else if (words.length > 2 && drops < 40) {
-      drops++;
-      notes.push(NOTE.drop(words[words.length - 1].show));
+    } else if (words.length > 2 && dropped.length < drops) {
+      dropped.push(words[words.length - 1].show);
       words = words.slice(0, -1);
     } else {
-      notes.push(NOTE.fail);
-      return failed();
+      break;
     }
   }
+  return { b, n, words, dropped };
+}
 
+// The filled grid of a placement: up to 40 fillings until one passes the uniqueness test, else the
+// one untested fallback. { grid, tested }.
+function fillTested(b, words, level, finals) {
   let grid = null;
   for (let i = 0; i < 40 && grid === null; i++) {
     const g = fill(b, words, level, finals);
     if (isUnique(g, words)) grid = g;
   }
   const tested = grid !== null;
-  if (!tested) grid = fill(b, words, "easy", finals); // the one untested fallback
+  if (!tested) grid = fill(b, words, "easy", finals);
+  return { grid, tested };
+}
 
-  const list = words.map((w) => w.show).sort(hebrewOrder());
+// Steps 1 to 11 without the page: `read` is parseWords()'s result, `form` holds level, finals,
+// size (0 = automatic), title, showList, solution. Returns { notes, puzzle (the record, or null on
+// failure), placed (the word entries in placement order), tested (false when the fallback filling
+// was used) }.
+function makePuzzle(read, form) {
+  const { level, finals, size } = form;
+  const notes = readNotes(read);
+  const failed = () => ({ notes, puzzle: null, placed: [], tested: false });
+  if (read.list.length < 2) {
+    notes.push(NOTE.few);
+    return failed();
+  }
+  const words = placeable(read.list, size, notes);
+  if (words === null) return failed();
+  let total = 0;
+  for (const w of words) total += w.letters.length;
+  const n = size > 0 ? size : autoSize(words[0].letters.length, total, level);
+  const placed = placeWords(words, n, level, size === 0, 40);
+  for (const show of placed.dropped) notes.push(NOTE.drop(show));
+  if (placed.b === null) {
+    notes.push(NOTE.fail);
+    return failed();
+  }
+  const { grid, tested } = fillTested(placed.b, placed.words, level, finals);
   const puzzle = {
     title: String(form.title).trim(),
     level,
     grid,
-    words: list,
-    places: b.places,
+    words: placed.words.map((w) => w.show).sort(hebrewOrder()),
+    places: placed.b.places,
     showList: form.showList,
     solution: form.solution,
   };
-  return { notes, puzzle, placed: words, tested };
+  return { notes, puzzle, placed: placed.words, tested };
 }

@@ -2,7 +2,7 @@
 //
 // Pure: it declares only functions and const tables, touches no page and runs nothing at load.
 // Takes:
-// Gives: FINALS, clean, parseWords, countLabel
+// Gives: FINALS, clean, parseWords, CLUE_MAX, readClueLine, countLabel
 
 // Final letter -> base form.
 const FINALS = { "ך": "כ", "ם": "מ", "ן": "נ", "ף": "פ", "ץ": "צ" };
@@ -17,13 +17,22 @@ function clean(word, finals) {
 
 // The text of the word box -> { list: [{show, letters}] (at most 40), skipped: [show], extra }.
 // Order of the tests per piece: empty, too short (reported each time), repeated (silent).
-function parseWords(text, finals) {
+// With `clues` true the box holds one "answer = clue" per line (see readClueLine): entries gain a
+// `clue`, and the result gains noClue (lines with an empty side) and cut (answers whose clue was cut).
+function parseWords(text, finals, clues) {
   const list = [];
   const skipped = [];
+  const noClue = [];
+  const cut = [];
   const seen = new Set();
   let accepted = 0;
-  for (const piece of String(text).split(/[\n,\u060C;]+/)) {
-    const show = piece.replace(/[\u0591-\u05C7]/g, "").replace(/\s+/g, " ").trim();
+  for (const piece of String(text).split(clues ? /\n+/ : /[\n,\u060C;]+/)) {
+    const line = clues ? readClueLine(piece) : null;
+    if (line !== null && line.empty) {
+      noClue.push(line.empty);
+      continue;
+    }
+    const show = (clues ? line.answer : piece).replace(/[\u0591-\u05C7]/g, "").replace(/\s+/g, " ").trim();
     if (show === "") continue;
     const letters = clean(show, finals);
     if (letters.length < 2) {
@@ -33,9 +42,41 @@ function parseWords(text, finals) {
     if (seen.has(letters)) continue;
     seen.add(letters);
     accepted++;
-    if (list.length < 40) list.push({ show, letters: letters.split("") });
+    if (list.length >= 40) continue;
+    if (!clues) {
+      list.push({ show, letters: letters.split("") });
+      continue;
+    }
+    let clue = line.clue === null ? show : line.clue;
+    const points = [...clue];
+    if (points.length > CLUE_MAX) {
+      cut.push(show);
+      clue = points.slice(0, CLUE_MAX).join("").trimEnd();
+    }
+    list.push({ show, letters: letters.split(""), clue });
   }
-  return { list, skipped, extra: Math.max(0, accepted - 40) };
+  const result = { list, skipped, extra: Math.max(0, accepted - 40) };
+  if (clues) {
+    result.noClue = noClue;
+    result.cut = cut;
+  }
+  return result;
+}
+
+// The longest clue, in code points (as the server counts characters).
+const CLUE_MAX = 60;
+
+// One line of the box in clue mode: split at the first "="; the clue keeps what was typed, its white
+// space folded. { answer, clue (null when the line has no "=") }, or { empty: the line as shown }
+// when one side of the "=" is empty. Blank lines give an answer of "", which the caller skips.
+function readClueLine(piece) {
+  const fold = (s) => s.replace(/[\s\u0085]+/g, " ").trim();
+  const at = piece.indexOf("=");
+  if (at < 0) return { answer: piece, clue: null };
+  const answer = fold(piece.slice(0, at).replace(/[\u0591-\u05C7]/g, ""));
+  const clue = fold(piece.slice(at + 1));
+  if (answer === "" || clue === "") return { empty: fold(piece) };
+  return { answer, clue };
 }
 
 // The counter's text for n words.

@@ -1,17 +1,12 @@
 // The HTTP listener over cpp-httplib: our own socket options (no port
-// sharing), a thread per connection that sleeps until its client sends, and
-// a 5-second limit on reading a request's headers, counted from its start.
+// sharing), a thread per connection that sleeps until its client sends, a
+// 5-second limit on reading a request's headers, counted from its start, and
+// a 10-second limit on its body, from the end of its headers. Past a cap of
+// open connections, the longest-idle kept-alive one is closed to make room.
 // The library parses requests and writes replies; the connection loop and
-// the socket reads and writes under it are ours.
+// the socket reads and writes under it are ours, and reach into the library
+// only through http_internals.h.
 #include "server/http.h"
-
-// The library's compile-time settings. poll (WSAPoll on Windows) instead of
-// select, which cannot watch sockets numbered past FD_SETSIZE. A full-size
-// listen queue: with the library's 5, connections that arrive together lose
-// their SYN and wait a second for its retry.
-#define CPPHTTPLIB_USE_POLL
-#define CPPHTTPLIB_LISTEN_BACKLOG SOMAXCONN
-#include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,42 +15,60 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "server/connection_cap.h"
+#include "server/http_internals.h"
 
 namespace velorin {
 namespace {
 
+namespace internals = httplib_internals;
 using Clock = std::chrono::steady_clock;
 
 // The whole of a request's headers must arrive within this time of its start.
 constexpr auto kHeaderLimit = std::chrono::seconds(5);
+// Its body, within this time of the end of its headers: 64 KB, the largest
+// body the program takes, then needs 6.5 KB a second. Past it the request is
+// dropped unanswered.
+constexpr auto kBodyLimit = std::chrono::seconds(10);
+
+// Thrown by a body read that did not get the whole body (its time ran out,
+// or the client stopped sending): the request is not served.
+struct BodyNotWhole {};
 
 // One client connection, as the library's stream. Reads wait for the client
-// without a limit, except for a request's headers, which must all arrive
-// before their deadline. Writes gather until the stream waits for its client
-// or the request is done, so a small reply leaves in one packet.
+// without a limit, except for a request's headers and body, which must
+// arrive before their deadline. Writes gather until the stream waits for its
+// client or the request is done, so a small reply leaves in one packet.
 class Connection final : public httplib::Stream {
  public:
-  explicit Connection(socket_t sock) : sock_(sock) {}
+  Connection(socket_t sock, ConnectionCap::Seat& seat) : sock_(sock), seat_(seat) {}
 
-  // From now, the request's headers have kHeaderLimit to arrive.
-  void limitHeaders() { deadline_ = Clock::now() + kHeaderLimit; }
-  void headersRead() { deadline_.reset(); }
-  // Whether a read failed because the headers' time was up.
+  // From now, the request's headers have kHeaderLimit to arrive; when they
+  // do not, the library still answers 400.
+  void limitHeaders() { limit(kHeaderLimit, false); }
+  // From now, its body has kBodyLimit; when it does not arrive, nothing more
+  // is written.
+  void limitBody() { limit(kBodyLimit, true); }
+  // Whether a read failed because the time was up.
   bool expired() const { return expired_; }
 
   // Sleeps until the client sends the next request (true) or closes (false);
-  // an idle connection has no time limit.
+  // an idle connection has no time limit, but may be closed to make room.
   bool awaitRequest() {
     deadline_.reset();
     if (!flush()) return false;
-    return start_ < end_ || receive() > 0;
+    if (start_ < end_) return true;
+    seat_.idle();
+    ssize_t n = receive();
+    bool kept = seat_.busy();
+    return kept && n > 0;
   }
 
   // Sends what the writes gathered; false once sending has failed.
   bool flush() {
     size_t sent = 0;
     while (!failed_ && sent < out_.size()) {
-      ssize_t n = httplib::detail::send_socket(sock_, out_.data() + sent, out_.size() - sent, 0);
+      ssize_t n = internals::sendSome(sock_, out_.data() + sent, out_.size() - sent);
       if (n <= 0) failed_ = true;
       else sent += static_cast<size_t>(n);
     }
@@ -85,21 +98,20 @@ class Connection final : public httplib::Stream {
     }
     // A large body goes out straight after what was gathered before it.
     if (!flush()) return -1;
-    ssize_t n = httplib::detail::send_socket(sock_, ptr, size, 0);
+    ssize_t n = internals::sendSome(sock_, ptr, size);
     if (n <= 0) failed_ = true;
     return failed_ ? -1 : n;
   }
 
+  // The library puts the addresses into the request's headers, where
+  // nothing of the program reads them: they are not looked up.
   void get_remote_ip_and_port(std::string& ip, int& port) const override {
-    if (remoteIp_.empty()) httplib::detail::get_remote_ip_and_port(sock_, remoteIp_, remotePort_);
-    ip = remoteIp_;
-    port = remotePort_;
+    ip.clear();
+    port = 0;
   }
-
   void get_local_ip_and_port(std::string& ip, int& port) const override {
-    if (localIp_.empty()) httplib::detail::get_local_ip_and_port(sock_, localIp_, localPort_);
-    ip = localIp_;
-    port = localPort_;
+    ip.clear();
+    port = 0;
   }
 
   socket_t socket() const override { return sock_; }
@@ -107,12 +119,17 @@ class Connection final : public httplib::Stream {
  private:
   static constexpr size_t kGather = 16 * 1024;
 
+  void limit(Clock::duration time, bool silent) {
+    deadline_ = Clock::now() + time;
+    silentOnExpiry_ = silent;
+  }
+
   // Refills the empty input buffer: the byte count, 0 when the client has
-  // closed, -1 on failure or when the headers' deadline has passed.
+  // closed, -1 on failure or when the deadline has passed.
   ssize_t receive() {
     if (!flush()) return -1;  // the client may wait for it (100 Continue)
     if (deadline_ && !readableBeforeDeadline()) return -1;
-    ssize_t n = httplib::detail::read_socket(sock_, in_, sizeof in_, 0);
+    ssize_t n = internals::receiveSome(sock_, in_, sizeof in_);
     start_ = 0;
     end_ = n > 0 ? static_cast<size_t>(n) : 0;
     return n;
@@ -124,51 +141,57 @@ class Connection final : public httplib::Stream {
       auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline_ - Clock::now());
       if (left.count() <= 0) {
         expired_ = true;
+        if (silentOnExpiry_) failed_ = true;
         return false;
       }
-      // poll (WSAPoll on Windows), given in microseconds.
-      auto ready = httplib::detail::select_read(sock_, 0, left.count() * 1000);
+      auto ready = internals::waitForInput(sock_, left);
       if (ready > 0) return true;  // data, the end, or an error: the read tells
       if (ready < 0) return false;
     }
   }
 
   socket_t sock_;
+  ConnectionCap::Seat& seat_;
   std::optional<Clock::time_point> deadline_;
+  bool silentOnExpiry_ = false;
   bool expired_ = false;
   bool failed_ = false;
   char in_[16 * 1024];
   size_t start_ = 0, end_ = 0;
   std::string out_;
-  mutable std::string remoteIp_, localIp_;
-  mutable int remotePort_ = 0, localPort_ = 0;
 };
 
 // The library's server with our connection loop. Its own loop polls every
 // idle connection every 10 ms, restarts the header limit at every read and
 // closes a connection after 5 requests; ours sleeps in the kernel until the
-// client sends, and keeps a connection for as long as the client does.
-class Server final : public httplib::Server {
+// client sends, and keeps a connection for as long as the client does, or
+// until the cap needs its place.
+class Server final : public internals::ServerWithOwnLoop {
+ public:
+  Server()
+      : cap_(connectionCapForThisProcess(),
+             [](long long sock) { internals::shutDown(static_cast<socket_t>(sock)); }) {}
+
  private:
-  bool process_and_close_socket(socket_t sock) override {
-    bool ok = true;
+  void serveConnection(socket_t sock) override {
     {
-      Connection connection(sock);
+      ConnectionCap::Seat seat(cap_, static_cast<long long>(sock));
+      Connection connection(sock, seat);
       // A new connection's first request starts with the connection.
       connection.limitHeaders();
       for (;;) {
         bool closed = false;
-        ok = process_request(connection, false, closed,
-                             [&connection](httplib::Request&) { connection.headersRead(); });
+        bool ok = serveRequest(connection, closed, [&connection] { connection.limitBody(); });
         if (!connection.flush() || !ok || closed || connection.expired()) break;
         if (!connection.awaitRequest()) break;
         connection.limitHeaders();
       }
     }
-    httplib::detail::shutdown_socket(sock);
-    httplib::detail::close_socket(sock);
-    return ok;
+    internals::shutDown(sock);
+    internals::closeSocket(sock);
   }
+
+  ConnectionCap cap_;
 };
 
 // Every connection gets a thread of its own: a PDF export holds its request
@@ -212,24 +235,34 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
       body.truncated = in.body.size() > limit;
       return body;
     }
-    (*reader)([&](const char* data, size_t size) {
+    bool whole = (*reader)([&](const char* data, size_t size) {
       size_t room = limit - body.bytes.size();
       if (size > room) body.truncated = true;
       body.bytes.append(data, std::min(size, room));
       return true;  // the rest is drained, so the connection stays usable
     });
+    if (!whole) throw BodyNotWhole{};
     return body;
   };
 
   Reply reply;
-  handler(request, reply);
+  try {
+    handler(request, reply);
+    // A body that the handler did not read must still arrive, in time.
+    if (!read) request.readBody(0);
+  } catch (const BodyNotWhole&) {
+    // A body that stops short or comes too slowly is never served, and the
+    // handler's reply is dropped. When the body's time ran out, the
+    // connection writes nothing more and is closed.
+    out.status = 400;
+    return;
+  }
 
   // Replies stay uncompressed: on loopback compression only costs time (the
   // library would brotli-compress the 230 KB studio page anew for every
   // request, about 200 ms). It compresses when the request accepts it, and
   // the request object is the library's own, not a constant.
   const_cast<httplib::Request&>(in).headers.erase("Accept-Encoding");
-  if (!read) request.readBody(0);
 
   out.status = reply.status;
   const auto& shared = reply.sharedBody;

@@ -1,9 +1,13 @@
 // Connections: the 5-second limit on a request's headers counts from the
-// request's start, kept-alive connections wait for their client without a
-// limit, and requests that arrive together are each answered.
+// request's start, a body has 10 seconds from the end of its headers,
+// kept-alive connections wait for their client without a limit, and
+// requests that arrive together are each answered.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import net from 'node:net';
 import { after, before, describe, test } from 'node:test';
+import { answerTime, trickleBody } from '../harness/flood.mjs';
+import { api } from '../harness/http.mjs';
 import { HOST, PORT } from '../harness/port.mjs';
 import { Sandbox, stop } from '../harness/program.mjs';
 import { sleep } from '../harness/sleep.mjs';
@@ -43,10 +47,22 @@ async function replies(connection, count, seconds = 5) {
 
 const get = (path = '/nothing') => `GET ${path} HTTP/1.1\r\nHost: ${HOST}\r\n\r\n`;
 
+// A draft whose first value is whole in its first bytes, padded with spaces
+// to `length`: served early, it would be stored.
+function draftBody(title, length) {
+  const start = Buffer.from(JSON.stringify({ title }));
+  return Buffer.concat([start, Buffer.alloc(length - start.length, 0x20)]);
+}
+
 describe('connections', () => {
-  let program;
-  before(async () => { program = await new Sandbox().start(); });
+  let sandbox, program;
+  before(async () => {
+    sandbox = new Sandbox();
+    program = await sandbox.start();
+  });
   after(async () => { await stop(program); });
+
+  const postDraft = () => `POST /api/draft HTTP/1.1\r\nHost: ${HOST}\r\nX-Token: ${program.token}`;
 
   test('headers trickled a line every 0.5 s are cut off 5 s after the request began', { timeout: 20_000 }, async () => {
     const connection = await open();
@@ -78,5 +94,33 @@ describe('connections', () => {
     connection.socket.write(get('/') + get() + get('/print'));
     assert.deepEqual(await replies(connection, 3), [200, 404, 403]);
     connection.socket.destroy();
+  });
+
+  test('a body that trickles in within 10 s of its headers is served', { timeout: 30_000 }, async () => {
+    const body = draftBody('חנוכה', 40);
+    const sent = body.length - 20;
+    const { received } = await trickleBody({ head: postDraft(), body, sent, every: 200, atMost: 8_000 });
+    assert.match(received, /^HTTP\/1\.1 200 .*\r\n\r\ntrue\n$/s);
+    assert.match((await api(program, '/api/state')).text, /"draft":\{"title":"חנוכה"\}/);
+  });
+
+  // A few hundred at once, as one misbehaving client may hold them.
+  test('bodies trickled at a byte a second are cut 10 s after their headers, unanswered and not served', { timeout: 60_000 }, async () => {
+    assert.equal((await api(program, '/api/draft', JSON.stringify({ title: 'לפני' }))).status, 200);
+    const settings = readFileSync(sandbox.settingsFile);
+    const trickles = Array.from({ length: 200 }, () => trickleBody({
+      head: postDraft(), body: draftBody('טיוטה שלא הגיעה', 1000), sent: 40, atMost: 25_000,
+    }));
+    // Meanwhile the program answers others.
+    await sleep(1000);
+    assert.notEqual(await answerTime(), null, 'a new request is answered while the bodies trickle');
+    for (const { closedAfter, received, bytesSent } of await Promise.all(trickles)) {
+      assert.ok(closedAfter !== null, `still connected after 25 s (${bytesSent} bytes sent)`);
+      const seconds = closedAfter / 1000;
+      assert.ok(seconds >= 9.5 && seconds < 20, `closed ${seconds} s after the headers`);
+      assert.equal(received, '');
+    }
+    assert.deepEqual(readFileSync(sandbox.settingsFile), settings);
+    assert.match((await api(program, '/api/state')).text, /"draft":\{"title":"לפני"\}/);
   });
 });

@@ -62,11 +62,14 @@ export function seeded(seed) {
   };
 }
 
+// The page's pure fragments, in the page's order.
+export const PURE = ["words.js", "engine.js", "message.js", "message-board.js", "sets.js"];
+
 // Loads the named fragments, in order, into a fresh vm context with no page at all, whose Math has
 // a seeded random (tests only; the page uses Math.random); `random` (a function) replaces the seeded
 // source, for scripted draws. Each fragment runs in a strict-mode function of its own that sees only
 // the names it takes, handed on from the fragments loaded before it. Returns every name they give.
-export function load({ seed = 1, random } = {}, names = ["words.js", "engine.js"]) {
+export function load({ seed = 1, random } = {}, names = PURE) {
   const math = Object.create(Math);
   math.random = random || seeded(seed);
   const context = vm.createContext({ Math: math });
@@ -125,4 +128,18 @@ export function countPlain(g, w) {
   }
   const palindrome = [...w].reverse().join("") === [...w].join("");
   return palindrome ? count / 2 : count;
+}
+
+// The letters each place of a record spells, in the order of its places.
+export function spelled(p) {
+  return p.places.map((pl) => Array.from({ length: pl.n }, (_, k) => p.grid[pl.r + pl.dr * k][pl.c + pl.dc * k]).join(""));
+}
+
+// The letters of a record's cells that no place covers, in reading order: rows from top to bottom,
+// each from column 0 (drawn on the right).
+export function freeLetters(p) {
+  const n = p.grid.length;
+  const covered = new Set();
+  for (const pl of p.places) for (let k = 0; k < pl.n; k++) covered.add((pl.r + pl.dr * k) * n + pl.c + pl.dc * k);
+  return p.grid.flat().filter((_, at) => !covered.has(at)).join("");
 }

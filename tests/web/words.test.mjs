@@ -8,7 +8,7 @@ import { load, plain, fragment } from "./harness.mjs";
 const W = load();
 
 test("fragments: only top-level function and const declarations, nothing run at load", () => {
-  for (const { name, source: src } of ["words.js", "engine.js", "warm-up.js"].map(fragment)) {
+  for (const { name, source: src } of ["words.js", "engine.js", "message.js", "message-board.js", "sets.js", "warm-up.js"].map(fragment)) {
     assert.doesNotMatch(src, /["']use strict["']|^\s*(import|export)\b/m, name);
     for (const line of src.split("\n")) {
       assert.match(line, /^(function |const |[}\])]|\/\/|\s|$)/, `${name}: top-level line ${JSON.stringify(line)}`);
@@ -101,4 +101,54 @@ test("the counter's text for the words the box holds", () => {
     [Array.from({ length: 50 }, (_, i) => "אב" + "אבגדהוזחטיכלמנסעפצקרשת"[i % 22] + "גד"[Math.floor(i / 22) % 2] + "הו"[Math.floor(i / 44)]).join("\n"), "40 מילים"],
   ];
   for (const [text, label] of cases) assert.equal(W.countLabel(W.parseWords(text, true).list.length), label, text.slice(0, 20));
+});
+
+test("parseWords with clues: one \"answer = clue\" per line", () => {
+  const x60 = "x".repeat(60);
+  const apples = "🍎".repeat(61); // 61 code points, 122 UTF-16 units
+  const cases = [
+    // [text, finals, [show, clue]…, skipped, noClue, cut]
+    ["כלב = dog\nחתול=cat", true, [["כלב", "dog"], ["חתול", "cat"]], [], [], []],
+    // Split at the first "=": the rest, commas and all, is the clue; commas do not separate.
+    ["שוויון = 2+2=4, 3+3=6", true, [["שוויון", "2+2=4, 3+3=6"]], [], [], []],
+    ["כלב, חתול\nסוס; פרה", true, [["כלב, חתול", "כלב, חתול"], ["סוס; פרה", "סוס; פרה"]], [], [], []],
+    // A line without "=" is its own clue: the answer's shown text, points removed.
+    ["שָׁלוֹם", false, [["שלום", "שלום"]], [], [], []],
+    // The clue keeps points, Latin letters, digits and punctuation; white space folds.
+    ["שלום = שָׁלוֹם!\nבית =  a\t big\u00A0 house 2 ", true, [["שלום", "שָׁלוֹם!"], ["בית", "a big house 2"]], [], [], []],
+    // Mixed directions and emoji as typed.
+    ["תפוח = 🍎\nמשפחה = 👨\u200D👩\u200D👧 family", true, [["תפוח", "🍎"], ["משפחה", "👨\u200D👩\u200D👧 family"]], [], [], []],
+    // Empty sides skip the line and are reported as typed (folded); blank lines are silent.
+    ["= dog\nכלב =\n  =  \n\n \t\nסוס = horse", true, [["סוס", "horse"]], [], ["= dog", "כלב =", "="], []],
+    // Answers are read as words: too short is reported, a repeat is dropped silently.
+    ["א = a\nabc = b\nכלב = dog\nכלב = puppy\nכלב!=x", true, [["כלב", "dog"]], ["א", "abc"], [], []],
+    ["כלב = dog\r\nחתול = cat\r\n", true, [["כלב", "dog"], ["חתול", "cat"]], [], [], []],
+    // At most 60 characters (code points); a longer clue is cut and its answer reported.
+    [`ארוך = ${x60}\nעוד = ${x60}y`, true, [["ארוך", x60], ["עוד", x60]], [], [], ["עוד"]],
+    [`תפוח = ${apples}`, true, [["תפוח", "🍎".repeat(60)]], [], [], ["תפוח"]],
+    // A cut that ends in a space leaves no space at the end.
+    [`רווח = ${"x".repeat(59)} yz`, true, [["רווח", "x".repeat(59)]], [], [], ["רווח"]],
+  ];
+  for (const [text, finals, entries, skipped, noClue, cut] of cases) {
+    const r = plain(W.parseWords(text, finals, true));
+    const label = JSON.stringify(text).slice(0, 40);
+    assert.deepEqual(r.list.map((e) => [e.show, e.clue]), entries, label);
+    assert.deepEqual([r.skipped, r.noClue, r.cut, r.extra], [skipped, noClue, cut, 0], label);
+    for (const e of r.list) assert.deepEqual(e.letters, [...W.clean(e.show, finals)], label);
+  }
+  // Without clues: today's result, with no member of the clue mode.
+  const text = "כלב = dog, חתול\nסוס";
+  assert.deepEqual(plain(W.parseWords(text, true, false)), plain(W.parseWords(text, true)));
+  assert.deepEqual(Object.keys(W.parseWords(text, true)), ["list", "skipped", "extra"]);
+  assert.deepEqual(Object.keys(W.parseWords(text, true)).concat(["noClue", "cut"]), Object.keys(W.parseWords(text, true, true)));
+});
+
+test("versionLabel: the Hebrew numerals of versions 1 to 40", () => {
+  const labels = `א׳ ב׳ ג׳ ד׳ ה׳ ו׳ ז׳ ח׳ ט׳ י׳ י״א י״ב י״ג י״ד ט״ו ט״ז י״ז י״ח י״ט כ׳
+    כ״א כ״ב כ״ג כ״ד כ״ה כ״ו כ״ז כ״ח כ״ט ל׳ ל״א ל״ב ל״ג ל״ד ל״ה ל״ו ל״ז ל״ח ל״ט מ׳`.split(/\s+/);
+  assert.equal(labels.length, 40);
+  labels.forEach((label, i) => assert.equal(W.versionLabel(i + 1), label, `version ${i + 1}`));
+  // Geresh U+05F3 after one letter, gershayim U+05F4 before the last of two.
+  assert.equal(W.versionLabel(2), "\u05D1\u05F3");
+  assert.equal(W.versionLabel(15), "\u05D8\u05F4\u05D5");
 });

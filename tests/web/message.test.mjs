@@ -1,0 +1,142 @@
+// The hidden message: the free cells spell it, every word is read once, the notes say what to change,
+// and the counter's messageFit agrees with the build.
+import test from "node:test";
+import assert from "node:assert/strict";
+import { load, plain, seeded, randomWords, countPlain, freeLetters, FINAL_FORMS } from "./harness.mjs";
+
+const W = load();
+const FORM = {
+  level: "medium", finals: true, size: 0, title: "מסר", showList: true, solution: true,
+  versions: 1, versionMode: "same", message: "", clues: false,
+};
+
+// School words and sentences as a teacher types them.
+const WORDS = `שולחן מחברת עיפרון מחק ספר תיק כיתה מורה תלמיד סרגל כלב חתול סוס פרה ארנב שועל
+תפוח בננה תפוז ענבים אבטיח לימון רימון תמר סוכה לולב אתרוג שופר חנוכה סביבון לביבה מגילה רעשן
+משפחה גינה חלון מטבח שמש ירח כוכב ענן גשם שלג קשת רופא שוטר כבאי נהג רכבת מטוס אונייה`.split(/\s+/);
+const TEXT = `ברוכים הבאים לשנת הלימודים החדשה! כל הכבוד שמצאתם את כל המילים. חג שמח לכל התלמידים והמורים,
+ושתהיה לכולנו שנה טובה ומתוקה. מי שמצא את המשפט הנסתר מוזמן לספר למורה בשקט.`;
+
+// A list of k words from WORDS and a message of m letters from TEXT, drawn with `random`.
+function draw(random, k, m, finals) {
+  const pool = WORDS.slice();
+  for (let i = pool.length - 1; i > 0; i--) {
+    const j = Math.floor(random() * (i + 1));
+    [pool[i], pool[j]] = [pool[j], pool[i]];
+  }
+  const words = TEXT.split(/\s+/);
+  let message = "";
+  for (let at = Math.floor(random() * words.length); W.messageLetters(message, finals).length < m; at++) {
+    message += (message ? " " : "") + words[at % words.length];
+  }
+  // Cut to exactly m letters, keeping what stands before the m-th letter.
+  let letters = 0;
+  let end = 0;
+  while (letters < m) letters += W.messageLetters(message[end++], finals).length;
+  return { text: pool.slice(0, k).join("\n"), message: message.slice(0, end) };
+}
+
+test("messageLetters: the grid letters of the whole message", () => {
+  assert.equal(W.messageLetters("שָׁלוֹם, כיתה ב׳! 2024", true), "שלוםכיתהב");
+  assert.equal(W.messageLetters("שלום לכם", false), "שלומלכמ");
+  assert.equal(W.messageLetters("hello!", true), "");
+});
+
+test("over many seeds: the free cells spell the message, every word once, finals as set", () => {
+  const random = seeded(77);
+  const stats = { built: 0, finals: 0 };
+  for (let i = 0; i < 60; i++) {
+    const finals = i % 2 === 0;
+    const level = ["easy", "medium", "hard"][i % 3];
+    const k = 6 + Math.floor(random() * 15);
+    const { text, message } = draw(random, k, 10 + Math.floor(random() * 60), finals);
+    const read = W.parseWords(text, finals);
+    const form = { ...FORM, level, finals, message };
+    if (!W.messageFit(read, form).fits) continue;
+    const r = load({ seed: i }).makeSet(read, form);
+    const label = `case ${i}: ${level}, ${k} words, "${message}"`;
+    assert.ok(r.puzzles, label);
+    const p = plain(r.puzzles[0]);
+    stats.built++;
+    assert.deepEqual(Object.keys(p), ["title", "level", "grid", "words", "places", "showList", "solution", "message"], label);
+    assert.equal(p.message, message.trim(), label);
+    assert.equal(freeLetters(p), W.messageLetters(message, finals), label);
+    for (const w of read.list) assert.equal(countPlain(p.grid, w.letters), 1, `${label}: ${w.show}`);
+    const n = p.grid.length;
+    assert.ok(n >= 8 && n <= 22, label);
+    for (const row of p.grid) assert.match(row.join(""), finals ? /^[א-ת]+$/ : /^[אבגדהוזחטיכלמנסעפצקרשת]+$/, label);
+    stats.finals += p.grid.flat().some((l) => FINAL_FORMS.includes(l));
+  }
+  assert.ok(stats.built >= 25 && stats.finals >= 10, JSON.stringify(stats));
+});
+
+test("the notes of a message that does not fit: what to change, with the numbers", () => {
+  // Two words cannot be counted on to cross, so on 8×8 exactly 64 − 8 = 56 letters are left.
+  const two = "שולחן\nגמל"; // 5 + 3 letters
+  const cases = [
+    // [words, size, message, notes]
+    [two, 8, "א".repeat(60), ["המסר ארוך ב-4 אותיות מכפי שנשאר בלוח: קצרו אותו או בחרו לוח גדול יותר.",
+      "אורך שמתאים למילים האלה: 56 אותיות."]],
+    [two, 8, "א".repeat(57), ["המסר ארוך באות אחת מכפי שנשאר בלוח: קצרו אותו או בחרו לוח גדול יותר.",
+      "אורך שמתאים למילים האלה: 56 אותיות."]],
+    [two, 8, "א".repeat(53), ["המסר קצר ב-3 אותיות מכפי שנשאר בלוח: האריכו אותו או הוסיפו מילים.",
+      "אורך שמתאים למילים האלה: 56 אותיות."]],
+    // Automatic size: 8×8 leaves 56, 9×9 leaves 73; between them the nearer one is named.
+    [two, 0, "א".repeat(60), ["המסר ארוך ב-4 אותיות מכפי שנשאר בלוח: קצרו אותו או הורידו מילים.",
+      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות."]],
+    [two, 0, "א".repeat(70), ["המסר קצר ב-3 אותיות מכפי שנשאר בלוח: האריכו אותו או הוסיפו מילים.",
+      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות."]],
+    [two, 0, "שלום!", ["המסר קצר ב-52 אותיות מכפי שנשאר בלוח: האריכו אותו או הוסיפו מילים.",
+      "אורך שמתאים למילים האלה: 56 אותיות."]],
+    // A fixed 20×20 leaves 392 cells free, more than any message.
+    [two, 20, "שלום", ["בלוח בגודל הזה נשארות יותר מ-120 משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים."]],
+    // Forty words of twelve letters (480) fill even 22×22 (484) past what a message board allows.
+    [randomWords(seeded(5), 40, 12).join("\n"), 0, "שלום", ["המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."]],
+    [two, 0, "?! 2024", ["במסר הנסתר אין אותיות בעברית."]],
+  ];
+  for (const [text, size, message, notes] of cases) {
+    const read = W.parseWords(text, true);
+    const r = W.makeSet(read, { ...FORM, size, message });
+    assert.equal(r.puzzles, null, message);
+    assert.deepEqual(plain(r.notes), notes, `${size} ${message}`);
+  }
+  // The lengths it names do build, on the size they name.
+  for (const [size, m, n] of [[8, 56, 8], [0, 56, 8], [0, 73, 9]]) {
+    const r = W.makeSet(W.parseWords(two, true), { ...FORM, size, message: "א".repeat(m) });
+    assert.equal(r.puzzles[0].grid.length, n, `${size} ${m}`);
+  }
+});
+
+test("messageFit agrees with the build", () => {
+  const random = seeded(2025);
+  const counts = { fits: 0, not: 0 };
+  for (let i = 0; i < 120; i++) {
+    const level = ["easy", "medium", "hard"][i % 3];
+    const finals = random() < 0.5;
+    const size = i % 4 === 0 ? 9 + Math.floor(random() * 6) : 0;
+    const { text, message } = draw(random, 3 + Math.floor(random() * 20), 1 + Math.floor(random() * 90), finals);
+    const read = W.parseWords(text, finals);
+    const form = { ...FORM, level, finals, size, message, versionMode: i % 10 === 0 ? "levels" : "same" };
+    const fit = plain(W.messageFit(read, form));
+    const label = `case ${i}: ${JSON.stringify(form)}`;
+    assert.equal(fit.count, W.messageLetters(message, finals).length, label);
+    const r = load({ seed: i }).makeSet(read, form);
+    if (fit.fits) {
+      counts.fits++;
+      assert.ok(r.puzzles, label);
+      for (const p of r.puzzles) assert.equal(freeLetters(p).length, fit.count, label);
+      if (size > 0) for (const p of r.puzzles) assert.equal(p.grid.length, size, label);
+    } else {
+      counts.not++;
+      assert.equal(r.puzzles, null, label);
+      // The note names the nearest lengths that fit.
+      const named = [fit.shorter, fit.longer].filter((x) => x !== null);
+      if (named.length > 0) assert.match(r.notes.at(-1), new RegExp(`: ${named.join(" או ")} (אותיות|אות אחת)\\.$`), label);
+    }
+    // shorter and longer are the nearest lengths that fit.
+    const fitsAt = (m) => W.messageFit(read, { ...form, message: "א".repeat(m) }).fits;
+    for (const m of [fit.shorter, fit.longer]) if (m !== null) assert.ok(fitsAt(m), label);
+    for (let m = (fit.shorter ?? 0) + 1; m < (fit.longer ?? 121); m++) if (m !== fit.count) assert.ok(!fitsAt(m), `${label}: ${m}`);
+  }
+  assert.ok(counts.fits > 25 && counts.not > 25, JSON.stringify(counts));
+});

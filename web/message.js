@@ -1,0 +1,132 @@
+// The hidden message: the cells that no word covers, read in order, spell a sentence.
+//
+// This file says which message lengths fit a word list, for the live counter and for the notes
+// when one does not; message-board.js builds the boards.
+//
+// A script fragment: the build pastes it into the studio page's one strict-mode function (by the
+// include line in web/studio.html, after engine.js), so it shares that scope. It declares only
+// functions and const tables and does nothing at load time.
+//
+// The studio's message counter calls messageFit(read, form); makeSet (sets.js) the rest.
+// Takes: clean, placeable
+// Gives: MESSAGE_MAX, messageText, messageLetters, DENSEST, crossingRoom, messageSizes, setLevels,
+// Gives: messageFit, lettersText, MESSAGE_NOTE, messageNotes
+//
+// A board of n×n cells whose words have L letters in all and cross each other in X cells leaves
+// n² − (L − X) cells free, so a message of m letters fits when the words cross in exactly
+// X = L + m − n² cells: at least none, at most what the words can reach (crossingRoom), on a board
+// no denser than DENSEST.
+
+// The longest message, in characters (the message box takes no more) and so in letters.
+const MESSAGE_MAX = 120;
+
+// The message as it is kept and shown: white space folded, trimmed, at most 120 characters.
+function messageText(form) {
+  const text = String(form.message || "").replace(/\s+/g, " ").trim();
+  return [...text].slice(0, MESSAGE_MAX).join("").trim();
+}
+
+// The message's grid letters, in order.
+function messageLetters(message, finals) {
+  return clean(message, finals);
+}
+
+// The densest board a message is built on: words may cover at most this share of the cells.
+const DENSEST = 0.85;
+
+// The most crossings a build aims at, for k words on a level. Measured on lists of real words and
+// of random letters: at the edges of what messageSizes allows (this many crossings, or the densest
+// board) a placement reaches its aim in at least one try in five for 99 lists in 100.
+function crossingRoom(k, level) {
+  const per = { easy: 0.9, medium: 0.95, hard: 1 }[level];
+  return Math.max(Math.floor(k / 3), Math.floor(per * k - 3));
+}
+
+// The board sizes a message can be built on, for the words (longest first) on a level and size
+// setting (0 = automatic: 8 to 22), each with the message lengths that fit it, from lo to hi:
+// [{ n, lo, hi, byWords (whether lo is set by the words' letters rather than by the density) }].
+function messageSizes(words, level, size) {
+  let total = 0;
+  for (const w of words) total += w.letters.length;
+  const room = crossingRoom(words.length, level);
+  const out = [];
+  const from = size > 0 ? size : Math.max(8, words[0].letters.length);
+  for (let n = from; n <= (size > 0 ? size : 22); n++) {
+    const open = n * n - total; // free cells when nothing crosses
+    const sparse = Math.ceil((1 - DENSEST) * n * n); // fewer free cells than this: too dense
+    const lo = Math.max(1, open, sparse);
+    if (lo <= open + room) out.push({ n, lo, hi: open + room, byWords: open >= sparse });
+  }
+  return out;
+}
+
+// The levels the versions are built on.
+function setLevels(form) {
+  return form.versionMode === "levels" ? ["easy", "medium", "hard"] : [form.level];
+}
+
+// For the live counter: the message's letter count, whether that length fits these words at this
+// level (every level in level mode) and size setting, and the nearest lengths below and above that
+// fit (null where none). No board is built.
+function messageFit(read, form) {
+  const count = messageLetters(messageText(form), form.finals).length;
+  const out = { count, fits: false, shorter: null, longer: null };
+  const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
+  if (words === null) return out;
+  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size));
+  const fits = (m) => tables.every((t) => t.some((x) => x.lo <= m && m <= x.hi));
+  out.fits = count > 0 && fits(count);
+  for (let m = count - 1; m >= 1 && out.shorter === null; m--) if (fits(m)) out.shorter = m;
+  for (let m = count + 1; m <= MESSAGE_MAX && out.longer === null; m++) if (fits(m)) out.longer = m;
+  return out;
+}
+
+// "אות אחת", "2 אותיות".
+function lettersText(k) {
+  return k === 1 ? "אות אחת" : k + " אותיות";
+}
+
+// The notes when a message does not fit: what to change, with numbers. `fixed`: the size is fixed.
+const MESSAGE_NOTE = {
+  none: "במסר הנסתר אין אותיות בעברית.",
+  long: (k, fixed) => "המסר ארוך " + (k === 1 ? "באות אחת" : "ב-" + k + " אותיות") +
+    " מכפי שנשאר בלוח: קצרו אותו או " + (fixed ? "בחרו לוח גדול יותר." : "הורידו מילים."),
+  short: (k, advice) => "המסר קצר " + (k === 1 ? "באות אחת" : "ב-" + k + " אותיות") + " מכפי שנשאר בלוח: " + advice,
+  lengths: (a, b) => (a !== null && b !== null
+    ? "אורכים שמתאימים למילים האלה: " + a + " או " + lettersText(b) + "."
+    : "אורך שמתאים למילים האלה: " + lettersText(a === null ? b : a) + "."),
+  full: (fixed) => (fixed
+    ? "המילים ממלאות את הלוח בגודל הזה ולא נשאר בו מקום למסר: בחרו לוח גדול יותר או פחות מילים."
+    : "המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."),
+  roomy: (fixed) => (fixed
+    ? "בלוח בגודל הזה נשארות יותר מ-" + MESSAGE_MAX + " משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים."
+    : "נשארות בלוח יותר מ-" + MESSAGE_MAX + " משבצות פנויות: הוסיפו מילים."),
+  levels: "אין אורך מסר שמתאים לכל שלוש הרמות עם המילים האלה: נסו מילים אחרות, או גרסאות ברמה אחת.",
+  fail: "לא הצלחנו להכניס את המסר ללוח. אפשר לנסות שוב, או לשנות מעט את המסר או את המילים.",
+};
+
+// The notes for a message that does not fit (fit: messageFit's result; words: those to place).
+function messageNotes(fit, words, form) {
+  const fixed = form.size > 0;
+  const { count, shorter, longer } = fit;
+  if (count === 0) return [MESSAGE_NOTE.none];
+  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size));
+  if (shorter === null && longer === null) {
+    if (tables.some((t) => t.length === 0)) return [MESSAGE_NOTE.full(fixed)];
+    if (tables.every((t) => t.every((x) => x.lo > MESSAGE_MAX))) return [MESSAGE_NOTE.roomy(fixed)];
+    return [MESSAGE_NOTE.levels];
+  }
+  const notes = [];
+  if (longer !== null && (shorter === null || longer - count <= count - shorter)) {
+    // Lengthening helps; more words help too, unless some level's board is as dense as it may be
+    // at that length (its length range starts there because of the density).
+    const dense = tables.some((t) => t.some((x) => x.lo === longer && !x.byWords));
+    const advice = !dense ? "האריכו אותו או הוסיפו מילים." : fixed ? "האריכו אותו או בחרו לוח קטן יותר." : "האריכו אותו.";
+    notes.push(MESSAGE_NOTE.short(longer - count, advice));
+  } else {
+    notes.push(MESSAGE_NOTE.long(count - shorter, fixed));
+  }
+  notes.push(MESSAGE_NOTE.lengths(shorter, longer));
+  return notes;
+}
+
