@@ -63,12 +63,15 @@ std::vector<ClueEntry> clueEntries(const Puzzle& p, bool solution) {
     } else {
       entries[i].clue = word;
     }
+    entries[i].picture = onlyEmoji(entries[i].clue);
   }
   return entries;
 }
 
 ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size) {
   const int most = listColumns(entries.size());
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < entries.size(); ++i) texts.push_back(entryText(entries[i], i));
   std::vector<ClueLayout> candidates;
   std::vector<int> longest;  // the most lines an entry takes in each candidate
   for (const int columns : {most, 2, 1}) {
@@ -78,8 +81,8 @@ ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size) {
     for (size_t row = 0; row < entries.size(); row += columns) {
       int tallest = 0;
       for (size_t i = row; i < std::min(entries.size(), row + columns); ++i) {
-        const bool picture = onlyEmoji(entries[i].clue);
-        const int entryLines = estimatedLines(entryText(entries[i], i), picture ? kEmojiSize : size, room);
+        const bool picture = entries[i].picture;
+        const int entryLines = estimatedLines(texts[i], picture ? kEmojiSize : size, room);
         lines = std::max(lines, entryLines);
         tallest = std::max(tallest, entryLines * (picture ? kEmojiLineSize : size));
       }
@@ -119,7 +122,7 @@ std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& la
       if (i + j < entries.size()) {
         const ClueEntry& e = entries[i + j];
         runs = run(number(i + j), look);
-        runs += directionalRuns(e.clue, look, onlyEmoji(e.clue) ? kEmojiSize : layout.size);
+        runs += directionalRuns(e.clue, look, e.picture ? kEmojiSize : layout.size);
         if (!e.answer.empty()) {
           runs += run(kDash, look);
           runs += directionalRuns(e.answer, look, layout.size);

@@ -15,7 +15,8 @@ bool hasClues(const Puzzle& p);
 // on the solution page the answer, when there is a word for the clue.
 struct ClueEntry {
   std::string clue;
-  std::string answer;  // "" for none
+  std::string answer;    // "" for none
+  bool picture = false;  // the clue is emoji alone
 };
 
 // Entry i pairs clues[i] with words[i], for as many entries as the longer

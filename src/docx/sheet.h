@@ -20,10 +20,11 @@ struct Sheet {
 // version that asks for one, in the same order.
 std::vector<Sheet> sheetsOf(std::span<const Puzzle> versions);
 
-// The side of the sheet's grid cells in twips, and the clue list's layout
-// (size 0 when the sheet shows no clues).
+// The side of the sheet's grid cells in twips, and the clue list's entries
+// and layout (size 0 when the sheet shows no clues).
 struct SheetLayout {
   int side = 0;
+  std::vector<ClueEntry> entries;
   ClueLayout clues;
 };
 

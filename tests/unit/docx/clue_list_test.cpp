@@ -99,7 +99,7 @@ TEST(ClueLayoutTest, ColumnsForShortCluesFewerForLongOnes) {
   EXPECT_EQ(clueLayout(longOnes, 14).columns, 1);
   EXPECT_EQ(clueLayout(longOnes, 14).sizedLines, 12 * 14);
   // A row of a large emoji is taller than a row of words.
-  const std::vector<ClueEntry> pictures(4, ClueEntry{"🍎", ""});
+  const std::vector<ClueEntry> pictures(4, ClueEntry{"🍎", "", true});
   EXPECT_GT(clueLayout(pictures, 26).sizedLines, clueLayout(std::vector<ClueEntry>(4, ClueEntry{"dog", ""}), 26).sizedLines);
 }
 
