@@ -69,16 +69,15 @@ bool needsTools() { return !have("soffice") || !have("pdfinfo") || !have("pdftot
     GTEST_SKIP() << "needs LibreOffice and poppler-utils (scripts/setup.sh --test)";   \
   }
 
-// Three versions with labels, one of them without its solution page, and the
-// largest set: 40 versions of 22×22 with their solutions.
+// Three versions with labels, and the largest set: 40 versions of 22×22 with
+// their solutions.
 TEST(LibreOfficeTest, SetsPrintEveryVersionsSheetsOnePageEach) {
   SKIP_WITHOUT_TOOLS();
   PuzzleSet three = fixtures::set(3, 12, 8);
   const char* labels[] = {"א׳", "ב׳", "ג׳"};
   for (int v = 0; v < 3; ++v) three.versions[v].label = labels[v];
-  three.versions[1].solution = false;
   const std::vector<Document> documents = {
-      {"three", three, 5},
+      {"three", three, 6},
       {"forty", fixtures::set(40, 22, 40), 80},
   };
   TempDir dir;
@@ -86,15 +85,14 @@ TEST(LibreOfficeTest, SetsPrintEveryVersionsSheetsOnePageEach) {
   if (HasFatalFailure()) return;
   for (const Document& d : documents) EXPECT_EQ(pageCount(dir.path() / (d.name + ".pdf")), d.pages) << d.name;
 
-  // Puzzle pages א׳ ב׳ ג׳, then the solutions of א׳ and ג׳, each with its own letters.
+  // Puzzle pages א׳ ב׳ ג׳, then their solutions, each page A4 with its version's letters.
   const auto pdf = dir.path() / "three.pdf";
-  const struct {
-    int version;
-    bool solution;
-  } pages[] = {{0, false}, {1, false}, {2, false}, {0, true}, {2, true}};
-  for (int page = 1; page <= 5; ++page) {
+  const std::string sizes = fixtures::output("pdfinfo -f 1 -l 6 '" + pdf.string() + "'");
+  EXPECT_EQ(fixtures::count(sizes, "595.304 x 841.89 pts (A4)"), 6u) << sizes;
+  for (int page = 1; page <= 6; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const auto [version, solution] = pages[page - 1];
+    const int version = (page - 1) % 3;
+    const bool solution = page > 3;
     const std::string text = pageText(pdf, page);
     EXPECT_EQ(missing(tokens(text), std::string("גרסה ") + labels[version]), "") << text;
     // Poppler moves the spaces around the number of words, which joins it to the next word.
