@@ -1,6 +1,8 @@
 // Time of reading a posted puzzle (parse, then the validity rules): a full
 // 25×25 puzzle with 60 words and 60 places, and 64 KiB bodies that fail only
-// at their last byte because the closing brace is missing.
+// at their last byte because the closing brace is missing; then the largest
+// class set, 40 versions of 22×22 at their fullest, and a 1 MiB set that
+// fails at its last byte.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -124,5 +126,79 @@ void BM_ReadPuzzle_64KiB_unclosed_places(benchmark::State& state) {
   run(state, body, false);
 }
 BENCHMARK(BM_ReadPuzzle_64KiB_unclosed_places);
+
+// One version of the largest set: 22×22, 40 words and places, a 60-character title, a label,
+// a 120-character message and 40 clues of 60 characters.
+std::string fullestVersion(int v) {
+  constexpr int side = 22;
+  std::string out = "{\"title\":\"חזרה למבחן בסוף השנה: חיות, צמחים, פירות וירקות של ארץ ישראל\",\"level\":\"medium\",\"grid\":[";
+  for (int r = 0; r < side; ++r) {
+    if (r) out += ',';
+    out += '[';
+    for (int c = 0; c < side; ++c) {
+      if (c) out += ',';
+      out += "\"" + letter(r * side + c + v) + "\"";
+    }
+    out += ']';
+  }
+  out += "],\"words\":[";
+  for (int i = 0; i < 40; ++i) out += (i ? ",\"" : "\"") + word(i, 5) + "\"";
+  out += "],\"places\":[";
+  for (int i = 0; i < 40; ++i) out += (i ? "," : "") + place((i + v) % side, 0, 0, 1, 5);
+  out += "],\"showList\":true,\"solution\":true,\"label\":\"י״ג\",\"message\":\"";
+  for (int i = 0; i < 120; ++i) out += i % 6 == 5 ? " " : letter(i);
+  out += "\",\"clues\":[";
+  for (int i = 0; i < 40; ++i) {
+    std::string clue;
+    for (int k = 0; k < 60; ++k) clue += k % 7 == 6 ? " " : letter(i + k);
+    out += (i ? ",\"" : "\"") + clue + "\"";
+  }
+  out += "]}";
+  return out;
+}
+
+std::string fullestSet() {
+  std::string out = "[";
+  for (int v = 0; v < 40; ++v) out += (v ? "," : "") + fullestVersion(v);
+  return out + "]";
+}
+
+// Versions up to 1 MiB, padded with spaces, without the closing bracket.
+std::string unclosedSet() {
+  std::string out = "[";
+  for (int v = 0;; ++v) {
+    const std::string item = (v ? "," : "") + fullestVersion(0);
+    if (out.size() + item.size() > velorin::kSetLimit) break;
+    out += item;
+  }
+  out.append(velorin::kSetLimit - out.size(), ' ');
+  return out;
+}
+
+void runSet(benchmark::State& state, const std::string& body, bool expectValid) {
+  if (velorin::readPuzzles(body).has_value() != expectValid) {
+    state.SkipWithError(expectValid ? "the set was refused" : "the body was accepted");
+    return;
+  }
+  for (auto _ : state) {
+    auto set = velorin::readPuzzles(body);
+    benchmark::DoNotOptimize(set);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+  state.counters["body_bytes"] = static_cast<double>(body.size());
+}
+
+void BM_ReadSet_40x22x22_fullest(benchmark::State& state) {
+  static const std::string body = fullestSet();
+  runSet(state, body, true);
+}
+BENCHMARK(BM_ReadSet_40x22x22_fullest)->Unit(benchmark::kMillisecond);
+
+void BM_ReadSet_1MiB_unclosed(benchmark::State& state) {
+  static const std::string body = unclosedSet();
+  if (body.size() != velorin::kSetLimit) return state.SkipWithError("body is not 1 MiB");
+  runSet(state, body, false);
+}
+BENCHMARK(BM_ReadSet_1MiB_unclosed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,28 +1,25 @@
-// The studio page's controller: builds and holds the puzzle, draws and scales the preview, prints
-// and saves it through the program, keeps the form draft, runs the terms dialog, and wires it all
-// up at load.
-// Takes: CREDIT, EMBLEM, drawSheet, HINTS, makePuzzle, warmUp, $, hideToast, toast, checkedLevel,
-// Takes: readWords, buildOptions, updateCount, showWarn, showBuilt, call, showCallError, startPings
-// Gives: puzzle, view, accepted, draftTimer, BUSY_TEXT, shield, busy, build, draw, fit, setView,
-// Gives: printPuzzle, openPath, saveAs, draft, KEPT, keptText, keep, unkeep, keptForm, sendDraft,
-// Gives: resendDraft, saveDraft, str, restore, showLevelHint, aboutFrom, openAbout, closeAbout,
-// Gives: accept, live, editPuzzle, maker
+// The studio page's controller: builds and holds the puzzle or the class set, draws and scales
+// the preview of the version shown, prints and saves through the program, runs the terms dialog,
+// and wires it all up at load.
+// Takes: CREDIT, EMBLEM, drawSheet, HINTS, makeSet, warmUp, $, hideToast, toast, shield,
+// Takes: checkedLevel, readWords, clampVersions, showVersionMode, buildOptions, updateCount,
+// Takes: showCluesHint, showMessageFit, showWarn, showBuilt, call, showCallError, startPings,
+// Takes: sendDraft, resendDraft, saveDraft, keptForm, restore, openBank, closeBank, useBank,
+// Takes: showBankChoice, bankEdited
+// Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
+// Gives: drawAhead, forget, fit, setView,
+// Gives: showSwitch, step, printPuzzle, openPath, saveAs, showLevelHint, aboutFrom, openAbout,
+// Gives: closeAbout, accept, live, editPuzzles, maker
 
-let puzzle = null;
+// The versions built, in order (one for a single puzzle), and the one in the preview.
+let puzzles = null;
+let shown = 0;
 let view = "puzzle";
 let accepted = false;
-let draftTimer = 0;
 
 const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word..." };
 
 // ---- busy overlay ----------------------------------------------------
-
-// The dialog and the busy overlay take the page out of reach of the keyboard
-// too, not only of the mouse.
-function shield() {
-  const blocked = !$("about").hidden || !$("busy").hidden;
-  for (const id of ["app", "sig", "toast"]) $(id).inert = blocked;
-}
 
 function busy(on, text) {
   $("busyText").textContent = text || "רגע...";
@@ -32,27 +29,61 @@ function busy(on, text) {
 
 // ---- puzzle and preview ----------------------------------------------
 
-// The build button: a new puzzle from the form; when none can be made, only the notes change.
+// The build button: new versions from the form, the first one shown; when none can be made, only
+// the notes change.
 function build() {
-  const result = makePuzzle(readWords(), buildOptions());
+  const result = makeSet(readWords(), buildOptions());
   showWarn(result.notes);
-  if (result.puzzle === null) return;
-  puzzle = result.puzzle;
+  if (result.puzzles === null) return;
+  puzzles = result.puzzles;
+  shown = 0;
+  forget();
   showBuilt();
+  showSwitch();
   draw();
 }
 
+// What printing and saving send: the single record, or the set's list of records.
+function sent() {
+  return puzzles.length > 1 ? puzzles : puzzles[0];
+}
+
 function draw() {
-  if (!puzzle) return;
+  if (!puzzles) return;
   $("empty").hidden = true;
   $("tabs").hidden = false;
   const old = $("stage").querySelector(".paper");
   if (old) old.remove();
   const paper = document.createElement("div");
   paper.className = "paper";
-  paper.append(drawSheet(puzzle, view === "answers", EMBLEM, CREDIT));
+  paper.append(sheetOf(shown));
   $("stage").append(paper);
   fit();
+  if (puzzles.length > 1) requestIdleCallback(drawAhead);
+}
+
+// The sheets of a set's versions, drawn ahead while the page is idle so that the switcher shows
+// the next or the previous one at once: "version:view" -> sheet. Any change of the versions drops
+// them (forget).
+const drawn = new Map();
+
+function sheetOf(i) {
+  const key = i + ":" + view;
+  const sheet = drawn.get(key) || drawSheet(puzzles[i], view === "answers", EMBLEM, CREDIT);
+  if (puzzles.length > 1) drawn.set(key, sheet);
+  return sheet;
+}
+
+function drawAhead() {
+  if (!puzzles || puzzles.length < 2) return;
+  const near = [shown, (shown + 1) % puzzles.length, (shown + puzzles.length - 1) % puzzles.length];
+  const keep = new Set(near.map((i) => i + ":" + view));
+  for (const key of drawn.keys()) if (!keep.has(key)) drawn.delete(key);
+  for (const i of near) sheetOf(i);
+}
+
+function forget() {
+  drawn.clear();
 }
 
 function fit() {
@@ -79,12 +110,29 @@ function setView(v) {
   draw();
 }
 
+// ---- the version switcher --------------------------------------------
+
+// Shown only for a set: "גרסה ב׳ מתוך 30", "גרסה קלה מתוך 3".
+function showSwitch() {
+  const many = puzzles.length > 1;
+  $("switch").hidden = !many;
+  if (many) $("vLabel").textContent = "גרסה " + puzzles[shown].label + " מתוך " + puzzles.length;
+}
+
+// The next (1) or previous (-1) version, round from the last to the first.
+function step(by) {
+  if (!puzzles || puzzles.length < 2) return;
+  shown = (shown + by + puzzles.length) % puzzles.length;
+  showSwitch();
+  draw();
+}
+
 // ---- printing and saving ---------------------------------------------
 
 async function printPuzzle() {
-  if (!puzzle) return;
+  if (!puzzles) return;
   try {
-    const reply = await call("/api/print", puzzle);
+    const reply = await call("/api/print", sent());
     // Only our own print page may be opened from here.
     const url = new URL(reply.url, location.href);
     if (url.origin !== location.origin) throw new Error("שגיאה");
@@ -104,10 +152,10 @@ function openPath(path) {
 }
 
 async function saveAs(kind) {
-  if (!puzzle) return;
+  if (!puzzles) return;
   busy(true, BUSY_TEXT[kind]);
   try {
-    const reply = await call("/api/" + kind, puzzle);
+    const reply = await call("/api/" + kind, sent());
     busy(false);
     toast("נשמר: " + reply.name, false, [
       { text: "פתיחת הקובץ", gold: true, action: () => openPath(reply.path) },
@@ -119,92 +167,7 @@ async function saveAs(kind) {
   }
 }
 
-// ---- form draft ------------------------------------------------------
-
-function draft() {
-  return {
-    title: $("title").value,
-    words: $("words").value,
-    level: checkedLevel(),
-    size: $("size").value,
-    showList: $("showList").checked,
-    solution: $("solution").checked,
-    finals: $("finals").checked,
-  };
-}
-
-// Until the program has a change, the browser keeps the form in the page's own storage, so
-// nothing typed is lost when the program has ended or the window closes before the draft goes
-// out. The copy is dropped once the program confirms that very draft; while it is there it is
-// the latest state of the form, newer than the program's draft, and the next start takes it.
-// Where the storage is switched off or full, the program's draft is the only record.
-const KEPT = "velorin.form";
-
-function keptText() {
-  try {
-    return localStorage.getItem(KEPT);
-  } catch {
-    return null;
-  }
-}
-
-function keep(text) {
-  try {
-    localStorage.setItem(KEPT, text);
-  } catch {
-    // the program's draft only
-  }
-}
-
-function unkeep(text) {
-  try {
-    if (localStorage.getItem(KEPT) === text) localStorage.removeItem(KEPT);
-  } catch {
-    // nothing kept
-  }
-}
-
-function keptForm() {
-  try {
-    const form = JSON.parse(keptText());
-    return form !== null && typeof form === "object" ? form : null;
-  } catch {
-    return null;
-  }
-}
-
-function sendDraft() {
-  const form = draft();
-  call("/api/draft", form).then(() => unkeep(JSON.stringify(form)), () => {});
-}
-
-// Called when the program answers again after a gap: this page's form goes to it, if the
-// program has not confirmed it yet.
-function resendDraft() {
-  if (keptText() === JSON.stringify(draft())) sendDraft();
-}
-
-function saveDraft() {
-  keep(JSON.stringify(draft()));
-  clearTimeout(draftTimer);
-  draftTimer = setTimeout(sendDraft, 800);
-}
-
-function str(v) {
-  return typeof v === "string" ? v : "";
-}
-
-function restore(d) {
-  $("title").value = str(d.title).slice(0, 60);
-  $("words").value = str(d.words);
-  const level = str(d.level) || "medium";
-  const radio = document.querySelector('input[name="level"][value="' + CSS.escape(level) + '"]');
-  if (radio) radio.checked = true;
-  // A size the list does not offer would leave it with no choice at all.
-  const size = String(d.size ?? "") || "0";
-  $("size").value = [...$("size").options].some((o) => o.value === size) ? size : "0";
-  for (const id of ["showList", "solution", "finals"]) $(id).checked = d[id] !== false;
-}
+// ---- level hint ------------------------------------------------------
 
 function showLevelHint() {
   $("levelHint").textContent = HINTS[checkedLevel()] || "";
@@ -251,22 +214,51 @@ function live(id, event, change) {
   });
 }
 
-function editPuzzle(change) {
-  if (!puzzle) return;
-  change(puzzle);
+// Title and word-list changes reach every version at once.
+function editPuzzles(change) {
+  if (!puzzles) return;
+  puzzles.forEach(change);
+  forget();
   draw();
 }
 
-live("title", "input", () => editPuzzle((p) => { p.title = $("title").value.trim(); }));
-live("showList", "change", () => editPuzzle((p) => { p.showList = $("showList").checked; }));
+live("title", "input", () => editPuzzles((p) => { p.title = $("title").value.trim(); }));
+// The message fits or not by the words, the level, the size, the final letters, the version mode
+// and the clues option: its hint follows each of them.
+live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
 // Neither sheet shows the solution option, so there is nothing to redraw.
-live("solution", "change", () => { if (puzzle) puzzle.solution = $("solution").checked; });
-live("words", "input", updateCount);
-live("finals", "change");
-live("size", "change");
+live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
+live("words", "input", () => {
+  bankEdited();
+  updateCount();
+  showMessageFit();
+});
+live("finals", "change", showMessageFit);
+live("size", "change", showMessageFit);
+live("clues", "change", () => {
+  // Turned on by the word bank's pictures too: the option shows where it can be turned off.
+  if ($("clues").checked) $("more").open = true;
+  showCluesHint();
+  updateCount();
+  showMessageFit();
+});
+live("message", "input", showMessageFit);
+live("versions", "input");
+// The box shows the count that is used.
+$("versions").addEventListener("change", () => {
+  $("versions").value = String(clampVersions($("versions").value));
+});
+for (const radio of document.querySelectorAll('input[name="versionMode"]')) {
+  radio.addEventListener("change", () => {
+    showVersionMode();
+    showMessageFit();
+    saveDraft();
+  });
+}
 for (const radio of document.querySelectorAll('input[name="level"]')) {
   radio.addEventListener("change", () => {
     showLevelHint();
+    showMessageFit();
     saveDraft();
   });
 }
@@ -276,7 +268,7 @@ $("make").addEventListener("click", () => {
   // The notes sit low in the panel; bring them above the dock so they are seen. In a
   // window too narrow for two columns the preview lies below the panel: go to it.
   if (!$("warn").hidden) $("warn").scrollIntoView({ block: "nearest" });
-  else if (puzzle && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
+  else if (puzzles && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
 });
 $("print").addEventListener("click", printPuzzle);
 $("pdf").addEventListener("click", () => saveAs("pdf"));
@@ -287,10 +279,30 @@ $("tPuzzle").addEventListener("click", () => setView("puzzle"));
 $("tAnswers").addEventListener("click", () => setView("answers"));
 $("tabs").addEventListener("keydown", (e) => {
   if (e.key !== "ArrowLeft" && e.key !== "ArrowRight") return;
+  if (e.target.getAttribute("role") !== "tab") return;
   const next = view === "puzzle" ? "answers" : "puzzle";
   setView(next);
   $(next === "puzzle" ? "tPuzzle" : "tAnswers").focus();
 });
+
+// Right to left: the previous version is on the right.
+$("vPrev").addEventListener("click", () => step(-1));
+$("vNext").addEventListener("click", () => step(1));
+$("switch").addEventListener("keydown", (e) => {
+  const by = { ArrowLeft: 1, ArrowRight: -1 }[e.key];
+  if (by === undefined) return;
+  e.preventDefault();
+  step(by);
+});
+
+$("bankBtn").addEventListener("click", openBank);
+$("bankX").addEventListener("click", closeBank);
+$("bankCancel").addEventListener("click", closeBank);
+$("bankUse").addEventListener("click", useBank);
+$("bank").addEventListener("click", (e) => {
+  if (e.target === $("bank")) closeBank();
+});
+$("bank").addEventListener("change", showBankChoice);
 
 $("toastX").addEventListener("click", hideToast);
 $("aboutBtn").addEventListener("click", () => openAbout(false));
@@ -304,6 +316,10 @@ $("agree").addEventListener("change", () => {
 $("start").addEventListener("click", accept);
 document.addEventListener("keydown", (e) => {
   if (e.key !== "Escape" || !accepted) return;
+  if (!$("bank").hidden) {
+    closeBank();
+    return;
+  }
   closeAbout();
   hideToast();
 });
@@ -325,7 +341,9 @@ call("/api/state").then((state) => {
   if (kept) restore(kept);
   else if (state.draft !== undefined && state.draft !== null) restore(state.draft);
   showLevelHint();
+  showCluesHint();
   updateCount();
+  showMessageFit();
   // The program gets what the browser kept, which also drops the kept copy.
   if (kept) sendDraft();
   if (!accepted) openAbout(true);

@@ -1,7 +1,12 @@
 // Draws one A4 sheet of a puzzle: the puzzle itself, or with answers true its solution.
 // Both the studio preview and the print page call it, so they always look alike.
 // Column 0 of the grid stands on the right, so Hebrew words read right to left.
-// Every text goes in as plain text: titles and words show exactly as typed.
+// Every text goes in as plain text: titles, words and clues show exactly as typed.
+//
+// A record may carry a version's label (named in the subtitle), a hidden message (the cells no
+// word covers spell it: the puzzle sheet asks for it on a line of blanks, the solution shades
+// those cells and writes it out) and clues (listed, numbered, instead of the words; the solution
+// pairs each clue with its answer).
 function drawSheet(p, answers, emblem, credit) {
   var SVG = "http://www.w3.org/2000/svg";
   var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
@@ -12,6 +17,9 @@ function drawSheet(p, answers, emblem, credit) {
   var withList = !answers && !!p.showList;
   var level = Object.prototype.hasOwnProperty.call(LEVELS, p.level) ? LEVELS[p.level] : "";
   var title = p.title ? p.title : "תפזורת";
+  var label = typeof p.label === "string" && p.label !== "" ? p.label : null;
+  var message = typeof p.message === "string" && p.message !== "" ? p.message : null;
+  var clues = Array.isArray(p.clues) ? p.clues : null;
   var cols = words.length > 24 ? 5 : words.length >= 7 ? 4 : 3;
 
   function el(tag, cls, text) {
@@ -19,6 +27,19 @@ function drawSheet(p, answers, emblem, credit) {
     if (cls) e.className = cls;
     if (text !== undefined) e.textContent = text;
     return e;
+  }
+
+  // A text that may run either way, kept apart from what stands around it.
+  function isolated(text, cls) {
+    var b = el("bdi", cls || "", text);
+    if (isEmoji(text)) b.classList.add("sheet__emoji");
+    return b;
+  }
+
+  // A clue made of pictures alone (emoji, their joiners, skin tones and keycaps) is drawn large.
+  function isEmoji(text) {
+    return /\p{Extended_Pictographic}|\p{Regional_Indicator}/u.test(text) &&
+      /^(?:\p{Extended_Pictographic}|\p{Regional_Indicator}|\p{Emoji_Modifier}|[\u200D\uFE0F\u20E3\s]|[\u{E0020}-\u{E007F}])+$/u.test(text);
   }
 
   // The web address at the end of the credit runs left to right; isolated, its slashes
@@ -37,23 +58,113 @@ function drawSheet(p, answers, emblem, credit) {
     return span;
   }
 
+  function subtitle() {
+    var sub = el("p", "sheet__sub", answers
+      ? "המילים מסומנות במסגרת זהב"
+      : "מצאו את " + words.length + " המילים המסתתרות · רמה " + level);
+    if (label !== null) {
+      sub.appendChild(document.createTextNode(" · גרסה "));
+      sub.appendChild(el("b", "", label));
+    }
+    return sub;
+  }
+
+  // Entry i of the clue list: the clue of words[i], the word itself when it has none.
+  function clueAt(i) {
+    return i < clues.length ? String(clues[i]).trim() : words[i];
+  }
+
+  function clueCount() {
+    return Math.max(words.length, clues.length);
+  }
+
+  // Long clues take fewer, wider columns; a picture counts as a short clue.
+  function clueColumns() {
+    var longest = 0;
+    for (var i = 0; i < clueCount(); i++) {
+      var clue = clueAt(i);
+      longest = Math.max(longest, isEmoji(clue) ? 2 : Array.from(clue).length);
+    }
+    return longest > 22 ? 2 : longest > 12 ? 3 : cols;
+  }
+
+  function wordList() {
+    var list = el("div", "sheet__list");
+    list.style.setProperty("--cols", cols);
+    words.forEach(function (word) { list.appendChild(el("span", "", word)); });
+    return list;
+  }
+
+  // "1. dog", in the teacher's order.
+  function clueList() {
+    var list = el("div", "sheet__list sheet__list--clues");
+    list.style.setProperty("--cols", clueColumns());
+    for (var i = 0; i < clueCount(); i++) {
+      var item = el("span");
+      item.appendChild(el("span", "sheet__num", i + 1 + "."));
+      item.appendChild(isolated(clueAt(i)));
+      list.appendChild(item);
+    }
+    return list;
+  }
+
+  // "1. dog — כלב"; a clue without a word stands alone, and so does a word without a clue.
+  function cluePairs() {
+    var pairs = el("div", "sheet__pairs");
+    var longest = 0;
+    for (var i = 0; i < clueCount(); i++) {
+      var item = el("span");
+      item.appendChild(el("span", "sheet__num", i + 1 + "."));
+      item.appendChild(isolated(clueAt(i)));
+      if (i < clues.length && i < words.length) {
+        item.appendChild(document.createTextNode(" \u2014 "));
+        item.appendChild(isolated(words[i], "sheet__answer"));
+      }
+      longest = Math.max(longest, Array.from(item.textContent).length);
+      pairs.appendChild(item);
+    }
+    pairs.style.setProperty("--cols", longest > 24 ? 2 : 3);
+    return pairs;
+  }
+
+  // The line to write the message on: a blank per Hebrew letter, grouped as its words are.
+  function messageBlanks() {
+    var line = el("div", "sheet__blanks");
+    var total = (message.match(/[\u05D0-\u05EA]/g) || []).length;
+    if (total > 48) line.classList.add("sheet__blanks--many");
+    message.split(/\s+/).forEach(function (part) {
+      var k = (part.match(/[\u05D0-\u05EA]/g) || []).length;
+      if (k === 0) return;
+      var group = el("span", "sheet__group");
+      for (var i = 0; i < k; i++) group.appendChild(el("span", "sheet__blank"));
+      line.appendChild(group);
+    });
+    return line;
+  }
+
   var sheet = el("div", "sheet");
   sheet.appendChild(el("div", "sheet__frame"));
   sheet.appendChild(el("h1", "sheet__title", answers ? "פתרון: " + title : title));
-  sheet.appendChild(el("p", "sheet__sub", answers
-    ? "המילים מסומנות במסגרת זהב"
-    : "מצאו את " + words.length + " המילים המסתתרות · רמה " + level));
+  sheet.appendChild(subtitle());
 
   var box = el("div", "sheet__grid");
   sheet.appendChild(box);
   if (withList) {
-    var list = el("div", "sheet__list");
-    list.style.setProperty("--cols", cols);
-    words.forEach(function (word) { list.appendChild(el("span", "", word)); });
-    sheet.appendChild(list);
+    sheet.appendChild(clues ? clueList() : wordList());
   } else if (!answers) {
     sheet.appendChild(el("p", "sheet__hide", "בתפזורת מסתתרות " + words.length + " מילים. בהצלחה!"));
   }
+  if (message !== null && !answers) {
+    sheet.appendChild(el("p", "sheet__ask",
+      "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:"));
+    sheet.appendChild(messageBlanks());
+  }
+  if (message !== null && answers) {
+    var secret = el("p", "sheet__secret", "המשפט הנסתר: ");
+    secret.appendChild(el("bdi", "", message));
+    sheet.appendChild(secret);
+  }
+  if (clues && answers) sheet.appendChild(cluePairs());
   var foot = el("div", "sheet__foot");
   var img = el("img");
   img.alt = "";
@@ -63,9 +174,9 @@ function drawSheet(p, answers, emblem, credit) {
   sheet.appendChild(foot);
 
   // The cell side s: up to 15 mm, 178 mm across the grid, and 172 mm down it beside the word
-  // list or 200 mm without it; less when a title of several lines or a long list leaves less
-  // room above the footer. That room is measured once, on the sheet with its grid still empty,
-  // so the grid is drawn once at its final size.
+  // list or 200 mm without it; less when a title of several lines, a long list, the message's
+  // lines or the clue pairs leave less room above the footer. That room is measured once, on the
+  // sheet with its grid still empty, so the grid is drawn once at its final size.
   var s = Math.min(15, 178 / n, (withList ? 172 : 200) / n, roomForGrid() / n);
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
@@ -87,10 +198,30 @@ function drawSheet(p, answers, emblem, credit) {
   box.style.gridAutoRows = s + "mm";
 
   var covered = {};
+  places.forEach(function (w) {
+    for (var k = 0; k < w.n; k++) covered[(w.r + k * w.dr) + "," + (w.c + k * w.dc)] = true;
+  });
+
   if (answers) {
     var svg = document.createElementNS(SVG, "svg");
     svg.setAttribute("viewBox", "0 0 " + n + " " + n);
     svg.setAttribute("preserveAspectRatio", "none");
+    // The message's cells, shaded under the rings.
+    if (message !== null) {
+      for (var mr = 0; mr < n; mr++) {
+        for (var mc = 0; mc < n; mc++) {
+          if (covered[mr + "," + mc]) continue;
+          var rect = document.createElementNS(SVG, "rect");
+          rect.setAttribute("x", n - mc - 1);
+          rect.setAttribute("y", mr);
+          rect.setAttribute("width", 1);
+          rect.setAttribute("height", 1);
+          rect.setAttribute("fill", "#dbe8fb");
+          rect.setAttribute("shape-rendering", "crispEdges");
+          svg.appendChild(rect);
+        }
+      }
+    }
     places.forEach(function (w) {
       var last = w.n - 1;
       var x1 = n - w.c - 0.5, y1 = w.r + 0.5;
@@ -107,11 +238,12 @@ function drawSheet(p, answers, emblem, credit) {
         line.setAttribute("stroke-linecap", "round");
         svg.appendChild(line);
       });
-      for (var k = 0; k <= last; k++) covered[(w.r + k * w.dr) + "," + (w.c + k * w.dc)] = true;
     });
     box.appendChild(svg);
   }
 
+  // With a message every letter counts, so none is dimmed.
+  var dimming = answers && message === null;
   var letterSize = (s * 0.56).toFixed(2) + "mm";
   for (var r = 0; r < n; r++) {
     for (var c = 0; c < n; c++) {
@@ -119,7 +251,7 @@ function drawSheet(p, answers, emblem, credit) {
       cell.style.fontSize = letterSize;
       if (c === n - 1) cell.classList.add("end-c");
       if (r === n - 1) cell.classList.add("end-r");
-      if (answers && !covered[r + "," + c]) cell.classList.add("dim");
+      if (dimming && !covered[r + "," + c]) cell.classList.add("dim");
       box.appendChild(cell);
     }
   }

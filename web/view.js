@@ -1,10 +1,12 @@
 // What the page shows and reads that holds none of the controller's state: elements by id, the
-// message bar, and the form's side of a build (the words, the options, the counter, the notes).
+// message bar, the dialogs' shield, and the form's side of a build (the words, the options, the
+// counters, the notes).
 //
 // It declares functions and the message bar's timer and runs nothing at load.
-// Takes: parseWords, countLabel
-// Gives: $, toastTimer, hideToast, toast, checkedLevel, readWords, buildOptions, updateCount,
-// Gives: showWarn, showBuilt
+// Takes: parseWords, countLabel, VERSIONS_MAX, messageFit, lettersText, placeable, messageNotes
+// Gives: $, toastTimer, hideToast, toast, shield, checkedLevel, readWords, clampVersions,
+// Gives: versionMode, sameVersions, showVersionMode, buildOptions, updateCount, WORDS_HINT,
+// Gives: showCluesHint, fitText, showMessageFit, showWarn, showBuilt
 
 const $ = (id) => document.getElementById(id);
 
@@ -38,6 +40,13 @@ function toast(text, bad, buttons, stay) {
   if (!stay) toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
 }
 
+// The dialogs and the busy overlay take the page out of reach of the keyboard too, not only of
+// the mouse.
+function shield() {
+  const blocked = !$("about").hidden || !$("busy").hidden || !$("bank").hidden;
+  for (const id of ["app", "sig", "toast"]) $(id).inert = blocked;
+}
+
 // ---- the form's side of a build ----------------------------------------
 
 function checkedLevel() {
@@ -45,12 +54,42 @@ function checkedLevel() {
   return radio ? radio.value : "medium";
 }
 
-// Read afresh on every call; nothing is cached.
+// Read afresh on every call; nothing is cached. With clues on, each line is "answer = clue".
 function readWords() {
-  return parseWords($("words").value, $("finals").checked);
+  return parseWords($("words").value, $("finals").checked, $("clues").checked);
 }
 
-// The options of a build, as makePuzzle takes them.
+// A count of versions as typed -> a whole number from 1 to 40.
+function clampVersions(value) {
+  const k = Math.floor(Number(value));
+  return k >= 1 ? Math.min(VERSIONS_MAX, k) : 1;
+}
+
+function versionMode() {
+  const radio = document.querySelector('input[name="versionMode"]:checked');
+  return radio && radio.value === "levels" ? "levels" : "same";
+}
+
+// The count asked for in the same-level mode; level mode shows its fixed 3 in the box and keeps
+// that count aside, to give it back when the mode is switched back.
+function sameVersions() {
+  const box = $("versions");
+  return clampVersions(box.disabled ? box.dataset.same : box.value);
+}
+
+function showVersionMode() {
+  const box = $("versions");
+  const levels = versionMode() === "levels";
+  if (levels && !box.disabled) {
+    box.dataset.same = String(clampVersions(box.value));
+    box.value = "3";
+  } else if (!levels && box.disabled) {
+    box.value = box.dataset.same || "1";
+  }
+  box.disabled = levels;
+}
+
+// The options of a build, as makeSet takes them.
 function buildOptions() {
   return {
     level: checkedLevel(),
@@ -59,11 +98,60 @@ function buildOptions() {
     title: $("title").value,
     showList: $("showList").checked,
     solution: $("solution").checked,
+    versions: versionMode() === "levels" ? 3 : sameVersions(),
+    versionMode: versionMode(),
+    message: $("message").value,
+    clues: $("clues").checked,
   };
 }
 
 function updateCount() {
   $("count").textContent = countLabel(readWords().list.length);
+}
+
+// The word box's hint and example, for plain words and for clues.
+const WORDS_HINT = {
+  words: ["מילה או ביטוי בכל שורה (אפשר גם להפריד בפסיקים). עד 40 מילים.",
+    "מילה בכל שורה, למשל:\nשופר\nסוכה\nלולב\nאתרוג"],
+  clues: ["בכל שורה מילה = רמז (למשל: כלב = dog). שורה בלי רמז מופיעה כמו שהיא. פסיקים כבר לא מפרידים בין מילים. עד 40 מילים.",
+    "מילה = רמז בכל שורה, למשל:\nכלב = dog\nתפוח = 🍎\nשמש = מאירה ביום"],
+};
+
+function showCluesHint() {
+  const [hint, example] = WORDS_HINT[$("clues").checked ? "clues" : "words"];
+  $("wordsHint").textContent = hint;
+  $("words").placeholder = example;
+}
+
+// "כדי שייכנס בדיוק: 14 או 21 אותיות".
+function fitText(fit) {
+  const { shorter, longer } = fit;
+  if (shorter !== null && longer !== null) return "כדי שייכנס בדיוק: " + shorter + " או " + lettersText(longer);
+  return "כדי שייכנס בדיוק: " + lettersText(shorter === null ? longer : shorter);
+}
+
+// The message's letter count, and whether that many letters fit the words as the form stands:
+// when not, the nearest lengths that do, or what stands in the way. Nothing to say while the
+// message or the word list is empty.
+function showMessageFit() {
+  if ($("message").value.trim() === "") {
+    $("messageCount").textContent = lettersText(0);
+    $("messageFit").textContent = "";
+    return;
+  }
+  const read = readWords();
+  const form = buildOptions();
+  const fit = messageFit(read, form);
+  $("messageCount").textContent = lettersText(fit.count);
+  let text = "";
+  const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
+  if (fit.count > 0 && words !== null) {
+    if (fit.fits) text = "האורך מתאים למילים האלה.";
+    else if (fit.shorter !== null || fit.longer !== null) text = fitText(fit);
+    else text = messageNotes(fit, words, form).join(" ");
+  }
+  $("messageFit").textContent = text;
+  $("messageFit").classList.toggle("hint--off", fit.count > 0 && !fit.fits && words !== null);
 }
 
 // The notes as plain text; with none the box is hidden (the page's CSS lets [hidden] hide it).

@@ -1,6 +1,7 @@
 // Assembling the Word package: the eight parts, zipped in a fixed order.
 #include "docx/build_docx.h"
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -39,7 +40,9 @@ const FixedParts& fixedParts() {
 
 }  // namespace
 
-DocxResult buildDocx(const Puzzle& p, std::string_view name) {
+namespace {
+
+DocxResult build(std::span<const Puzzle> versions, std::string_view name) {
   const FixedParts& fixed = fixedParts();
   if (fixed.error) return {{}, fixed.error};
   ZipWriter zip;
@@ -52,12 +55,23 @@ DocxResult buildDocx(const Puzzle& p, std::string_view name) {
   add("docProps/core.xml", coreXML(name));
   add("word/_rels/document.xml.rels", fixed.documentRels);
   add("word/_rels/footer1.xml.rels", fixed.footerRels);
-  add("word/document.xml", documentXML(p));
+  // The body goes into the archive page by page as it is written.
+  if (!error) error = zip.begin("word/document.xml");
+  writeDocumentXML(versions, [&](std::string_view piece) {
+    if (!error) error = zip.write(piece);
+  });
+  if (!error) error = zip.end();
   add("word/footer1.xml", fixed.footer);
   add("word/media/emblem.png", fixed.emblem);
   if (!error) error = zip.close();
   if (error) return {{}, std::move(error)};
   return {zip.bytes(), std::nullopt};
 }
+
+}  // namespace
+
+DocxResult buildDocx(const Puzzle& p, std::string_view name) { return build(std::span<const Puzzle>(&p, 1), name); }
+
+DocxResult buildDocx(const PuzzleSet& set, std::string_view name) { return build(set.versions, name); }
 
 }  // namespace velorin

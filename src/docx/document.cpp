@@ -1,10 +1,14 @@
-// The main document part: the puzzle page and the solution page.
+// The main document part: the puzzle pages and the solution pages.
 #include "docx/document.h"
 
+#include "docx/clue_list.h"
 #include "docx/geometry.h"
 #include "docx/grid_table.h"
 #include "docx/markup.h"
+#include "docx/message.h"
 #include "docx/namespaces.h"
+#include "docx/sheet.h"
+#include "docx/text_runs.h"
 #include "docx/word_list.h"
 
 namespace velorin {
@@ -15,6 +19,8 @@ namespace {
 
 using namespace geometry;
 
+constexpr const char* kPageBreak = R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
+
 std::string levelName(const std::string& level) {
   if (level == "easy") return "קלה";
   if (level == "hard") return "קשה";
@@ -22,58 +28,95 @@ std::string levelName(const std::string& level) {
 }
 
 std::string sectionProperties() {
-  auto q = [](int v) { return "\"" + std::to_string(v) + "\""; };
+  auto q = [](int v) {
+    std::string quoted = "\"";
+    quoted += std::to_string(v);
+    quoted += '"';
+    return quoted;
+  };
   return R"(<w:sectPr><w:footerReference w:type="default" r:id="rIdFooter"/><w:pgSz w:w=)" + q(kPageWidth) +
          " w:h=" + q(kPageHeight) + "/><w:pgMar w:top=" + q(kMarginTop) + " w:right=" + q(kMarginRight) +
          " w:bottom=" + q(kMarginBottom) + " w:left=" + q(kMarginLeft) +
          R"( w:header="500" w:footer="450" w:gutter="0"/><w:bidi/></w:sectPr>)";
 }
 
-// pageOf, appended to `out`: the grid, most of a document's text, is written in place.
-void appendPage(std::string& out, const Puzzle& p, bool solution) {
-  const std::string title = pageTitle(p);
-  const size_t words = p.words ? p.words->size() : 0;
-
-  std::string heading, subtitle;
-  if (solution) {
-    heading = "פתרון: " + title;
-    subtitle = "המילים מסומנות בצבע";
-  } else {
-    heading = title;
-    subtitle = "מצאו את " + std::to_string(words) + " המילים המסתתרות \u00B7 רמה " + levelName(p.level);
-  }
-
-  out += paragraph(60, "center", run(heading, 52, true, kNavy));
-  out += paragraph(240, "center", run(subtitle, 24, false, kDarkGold));
-  appendGridTable(out, p, solution);
-  out += paragraph(240, "center", "");
-  if (!solution) out += wordList(p);
+std::string documentStart() {
+  return std::string(ns::kDeclaration) + R"(<w:document xmlns:w=")" + ns::kWordMain + R"(" xmlns:r=")" +
+         ns::kRelationships + R"("><w:body>)";
 }
+
+std::string documentEnd() { return sectionProperties() + "</w:body></w:document>"; }
+
+// The subtitle's runs: its text, then the label, bold.
+std::string subtitleRuns(const Puzzle& p, bool solution) {
+  const std::string text = subtitle(p, solution);
+  if (!hasLabel(p)) return run(text, 24, false, kDarkGold);
+  return run(text + " \u00B7 גרסה ", 24, false, kDarkGold) +
+         directionalRuns(*p.label, RunLook{24, true, kDarkGold, true, RunFont::text}, 24);
+}
+
+// The sheet's page, appended to `out`: the grid, most of a document's text, is written in place.
+void appendSheet(std::string& out, const Sheet& sheet) {
+  const Puzzle& p = *sheet.puzzle;
+  const SheetLayout layout = layOut(sheet);
+  out += paragraph(60, "center", run(heading(p, sheet.solution), 52, true, kNavy));
+  out += paragraph(240, "center", subtitleRuns(p, sheet.solution));
+  appendGridTable(out, p, sheet.solution, layout.side);
+  out += paragraph(240, "center", "");
+  if (sheet.solution) {
+    if (hasMessage(p)) out += messageAnswer(p);
+    if (layout.clues.size > 0) out += clueList(layout.entries, layout.clues);
+  } else {
+    out += layout.clues.size > 0 ? clueList(layout.entries, layout.clues) : wordList(p);
+    if (hasMessage(p)) out += messageBlock(p);
+  }
+}
+
+// Room for one page at once: about 470 bytes a cell, and the rest.
+size_t pageRoom(const Puzzle& p) { return p.grid.size() * p.grid.size() * 512 + 32768; }
 
 }  // namespace
 
+std::string heading(const Puzzle& p, bool solution) {
+  return solution ? "פתרון: " + pageTitle(p) : pageTitle(p);
+}
+
+std::string subtitle(const Puzzle& p, bool solution) {
+  if (solution) return "המילים מסומנות בצבע";
+  const size_t words = p.words ? p.words->size() : 0;
+  return "מצאו את " + std::to_string(words) + " המילים המסתתרות \u00B7 רמה " + levelName(p.level);
+}
+
+bool hasLabel(const Puzzle& p) { return p.label && !p.label->empty(); }
+
+std::string labelText(const Puzzle& p) { return hasLabel(p) ? " \u00B7 גרסה " + *p.label : ""; }
+
 std::string pageOf(const Puzzle& p, bool solution) {
   std::string out;
-  appendPage(out, p, solution);
+  appendSheet(out, Sheet{&p, solution, !solution && p.solution});
   return out;
 }
 
 std::string documentXML(const Puzzle& p) {
   std::string out;
-  // Room for the whole part at once: about 470 bytes a cell, and the rest.
-  const size_t cells = p.grid.size() * p.grid.size() * (p.solution ? 2 : 1);
-  out.reserve(cells * 512 + 32768);
-  out += ns::kDeclaration;
-  out += std::string(R"(<w:document xmlns:w=")") + ns::kWordMain + R"(" xmlns:r=")" + ns::kRelationships +
-         R"("><w:body>)";
-  appendPage(out, p, false);
-  if (p.solution) {
-    out += R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
-    appendPage(out, p, true);
-  }
-  out += sectionProperties();
-  out += "</w:body></w:document>";
+  writeDocumentXML(std::span<const Puzzle>(&p, 1), [&out](std::string_view piece) { out += piece; });
   return out;
+}
+
+void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put) {
+  size_t room = 0;
+  for (const Puzzle& p : versions) room = std::max(room, pageRoom(p));
+  std::string out;
+  out.reserve(room);
+  out += documentStart();
+  for (const Sheet& sheet : sheetsOf(versions)) {
+    appendSheet(out, sheet);
+    if (sheet.breakAfter) out += kPageBreak;
+    put(out);
+    out.clear();
+  }
+  out += documentEnd();
+  put(out);
 }
 
 }  // namespace velorin

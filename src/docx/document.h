@@ -1,7 +1,10 @@
-// The main part of the Word document: the puzzle page and, when asked for,
-// the solution page.
+// The main part of the Word document: every version's puzzle page and, when
+// asked for, its solution page.
 #pragma once
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "record/puzzle.h"
 
@@ -10,12 +13,29 @@ namespace velorin {
 // The title as the puzzle page's heading shows it: "תפזורת" when empty.
 std::string pageTitle(const Puzzle& p);
 
+// A page's heading: the title, or "פתרון: " and the title.
+std::string heading(const Puzzle& p, bool solution);
+
+// A page's subtitle before the version's label: the count of words and the
+// level, or what the solution page marks.
+std::string subtitle(const Puzzle& p, bool solution);
+
+// Whether the version has a label (one that is not empty), and the part of
+// the subtitle that shows it: " · גרסה " and the label.
+bool hasLabel(const Puzzle& p);
+std::string labelText(const Puzzle& p);
+
 // One page's body: heading, subtitle, grid and, on the puzzle page only,
 // the word list or its sentence. For a validated puzzle.
 std::string pageOf(const Puzzle& p, bool solution);
 
-// The whole text of word/document.xml: A4 portrait, right to left, with the
-// footer of the package on every page.
+// The whole text of word/document.xml for a single puzzle: A4 portrait, right
+// to left, with the footer of the package on every page.
 std::string documentXML(const Puzzle& p);
+
+// The same for the versions of a set, in their order (see sheetsOf), handed
+// to `put` in pieces of about a page, so that the whole never has to be
+// held at once. One version gives the single puzzle's text.
+void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put);
 
 }  // namespace velorin

@@ -31,28 +31,37 @@ inline constexpr int kTextHeight = kPageHeight - kMarginTop - kMarginBottom;  //
 // the word processor makes the line `percent` of the font size high.
 constexpr int lineHeight(int size, int percent) { return (size * 10 * percent + 99) / 100; }
 
-// The text of the puzzle page beside the grid, in lines: the title's, and
-// the word list's rows with the lines they hold (a row is as tall as its
-// longest entry). One line each where nothing wraps. When a solution page
-// follows, the paragraph that holds its page break ends the puzzle page.
+// The text of a page beside the grid, in lines: the title's, and the word
+// list's rows with the lines they hold (a row is as tall as its longest
+// entry). One line each where nothing wraps. When another page follows, the
+// paragraph that holds its page break ends this one. Pages of sets, with
+// hidden messages or with clues may hold more: a subtitle that wraps, a
+// clue list in place of the words (or no list, on a solution page), and
+// the message's lines; the lines of those are weighted by their font size.
 struct PageText {
   int titleLines = 1;
   int listRows = 0;
   int listLines = 0;
   bool showList = true;
   bool pageBreak = false;
+  int subtitleLines = 1;
+  bool wordList = true;  // the word list or its sentence stands under the grid
+  int sizedLines = 0;    // the sum of size (half-points) times lines of the rest
+  int spacing = 0;       // twips of space before and after the rest
 };
 
-// Height of the puzzle page without the grid's rows, in twips: title (52,
-// 60 after), subtitle (24, 240 after), the grid's outer borders, the empty
+// Height of the page without the grid's rows, in twips: title (52, 60
+// after), subtitle (24, 240 after), the grid's outer borders, the empty
 // paragraph after the grid (the default size, at most 24; 240 after), the
 // list, each row of words of 26 with 80 after, or the sentence of 26
-// instead, and the page break's line (the default size).
+// instead, the rest, and the page break's line (the default size).
 constexpr int puzzlePageWithoutGrid(const PageText& text, int percent) {
-  const int list = text.showList ? text.listLines * lineHeight(26, percent) + text.listRows * 80
-                                 : lineHeight(26, percent);
-  return text.titleLines * lineHeight(52, percent) + 60 + lineHeight(24, percent) + 240 + 2 * 30 +
-         lineHeight(24, percent) + 240 + list + (text.pageBreak ? lineHeight(24, percent) : 0);
+  const int list = !text.wordList ? 0
+                   : text.showList ? text.listLines * lineHeight(26, percent) + text.listRows * 80
+                                   : lineHeight(26, percent);
+  const int rest = (text.sizedLines > 0 ? lineHeight(text.sizedLines, percent) : 0) + text.spacing;
+  return text.titleLines * lineHeight(52, percent) + 60 + text.subtitleLines * lineHeight(24, percent) + 240 +
+         2 * 30 + lineHeight(24, percent) + 240 + list + rest + (text.pageBreak ? lineHeight(24, percent) : 0);
 }
 
 // Side of a grid cell on the puzzle page, in twips. Big grids with long word
@@ -80,5 +89,8 @@ inline constexpr const char* kDarkGold = "B98318";
 inline constexpr const char* kGreyBlue = "AEB7CF";
 inline constexpr const char* kPaleGold = "F6E3A6";
 inline constexpr const char* kGrey = "9AA3B5";
+// Under the hidden message's letters on the solution page: a soft blue,
+// apart from the answers' gold.
+inline constexpr const char* kSoftBlue = "DCEBFA";
 
 }  // namespace velorin::geometry

@@ -6,7 +6,8 @@
 
 #include "docx/geometry.h"
 #include "docx/markup.h"
-#include "docx/page_text.h"
+#include "docx/message.h"
+#include "docx/sheet.h"
 #include "docx/xml_text.h"
 
 namespace velorin {
@@ -32,10 +33,11 @@ struct CellMarkup {
   std::string before, after;
 };
 
-CellMarkup cellMarkup(const std::string& side, int size, bool bold, const char* colour, bool shaded) {
+// `fill` is the cell's shading colour, or null for none.
+CellMarkup cellMarkup(const std::string& side, int size, bool bold, const char* colour, const char* fill) {
   static constexpr std::string_view kLetter = "{letter}";  // passes the escaping unchanged
   std::string cell = R"(<w:tc><w:tcPr><w:tcW w:w=")" + side + R"(" w:type="dxa"/>)";
-  if (shaded) cell += std::string(R"(<w:shd w:val="clear" w:color="auto" w:fill=")") + kPaleGold + R"("/>)";
+  if (fill) cell += std::string(R"(<w:shd w:val="clear" w:color="auto" w:fill=")") + fill + R"("/>)";
   cell += R"(<w:vAlign w:val="center"/></w:tcPr>)";
   cell += paragraph(0, "center", run(kLetter, size, bold, colour));
   cell += "</w:tc>";
@@ -47,22 +49,22 @@ CellMarkup cellMarkup(const std::string& side, int size, bool bold, const char* 
 
 std::string gridTable(const Puzzle& p, bool solution) {
   std::string out;
-  appendGridTable(out, p, solution);
+  appendGridTable(out, p, solution, layOut(Sheet{&p, solution, !solution && p.solution}).side);
   return out;
 }
 
-void appendGridTable(std::string& out, const Puzzle& p, bool solution) {
+void appendGridTable(std::string& out, const Puzzle& p, bool solution, int w) {
   const size_t n = p.grid.size();
-  // The solution page has no list, so its grid always keeps the full size.
-  const int w = solution ? cellSide(static_cast<int>(n)) : puzzleCellSide(static_cast<int>(n), pageText(p));
   const int size = letterSize(w);
   const std::string side = std::to_string(w);
   const auto marks = answerMarks(p, n);
 
-  // Puzzle page: bold navy. Solution page: answers shaded, bold navy; the rest grey.
-  const CellMarkup plain = cellMarkup(side, size, true, kNavy, false);
-  const CellMarkup answer = cellMarkup(side, size, true, kNavy, true);
-  const CellMarkup other = cellMarkup(side, size, false, kGrey, false);
+  // Puzzle page: bold navy. Solution page: answers shaded, bold navy; the rest grey, or, when
+  // they spell a hidden message, navy on a soft blue.
+  const CellMarkup plain = cellMarkup(side, size, true, kNavy, nullptr);
+  const CellMarkup answer = cellMarkup(side, size, true, kNavy, kPaleGold);
+  const CellMarkup other = hasMessage(p) ? cellMarkup(side, size, false, kNavy, kSoftBlue)
+                                         : cellMarkup(side, size, false, kGrey, nullptr);
   const std::string rowStart =
       R"(<w:tr><w:trPr><w:trHeight w:val=")" + side + R"(" w:hRule="exact"/><w:jc w:val="center"/></w:trPr>)";
 

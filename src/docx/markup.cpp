@@ -4,22 +4,47 @@
 #include "docx/xml_text.h"
 
 namespace velorin {
+namespace {
 
-std::string run(std::string_view text, int size, bool bold, std::string_view colour) {
-  std::string s = std::to_string(size);
-  std::string out = R"(<w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="David"/>)";
-  if (bold) out += "<w:b/><w:bCs/>";
+const char* fonts(RunFont font) {
+  switch (font) {
+    case RunFont::arial: return R"(<w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="Arial"/>)";
+    case RunFont::emoji:
+      return R"(<w:rFonts w:ascii="Segoe UI Emoji" w:hAnsi="Segoe UI Emoji" w:eastAsia="Segoe UI Emoji" w:cs="Segoe UI Emoji"/>)";
+    case RunFont::text: break;
+  }
+  return R"(<w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:cs="David"/>)";
+}
+
+}  // namespace
+
+std::string run(std::string_view text, const RunLook& look) {
+  std::string s = std::to_string(look.size);
+  std::string out = "<w:r><w:rPr>";
+  out += fonts(look.font);
+  if (look.bold) out += "<w:b/><w:bCs/>";
   out += R"(<w:color w:val=")";
-  out += colour;
-  out += R"("/><w:sz w:val=")" + s + R"("/><w:szCs w:val=")" + s +
-         R"("/><w:rtl/></w:rPr><w:t xml:space="preserve">)";
+  out += look.colour;
+  out += R"("/><w:sz w:val=")" + s + R"("/><w:szCs w:val=")" + s + R"("/>)";
+  if (look.rtl) out += "<w:rtl/>";
+  out += R"(</w:rPr><w:t xml:space="preserve">)";
   out += escapeText(text);
   out += "</w:t></w:r>";
   return out;
 }
 
+std::string run(std::string_view text, int size, bool bold, std::string_view colour) {
+  return run(text, RunLook{size, bold, colour, true, RunFont::text});
+}
+
 std::string paragraph(int after, std::string_view justify, std::string_view content) {
-  std::string out = R"(<w:p><w:pPr><w:bidi/><w:spacing w:before="0" w:after=")";
+  return paragraph(0, after, justify, content);
+}
+
+std::string paragraph(int before, int after, std::string_view justify, std::string_view content) {
+  std::string out = R"(<w:p><w:pPr><w:bidi/><w:spacing w:before=")";
+  out += std::to_string(before);
+  out += R"(" w:after=")";
   out += std::to_string(after);
   out += R"(" w:line="240" w:lineRule="auto"/><w:jc w:val=")";
   out += justify;

@@ -1,9 +1,10 @@
-// Counting the lines of the title and the word list.
+// Counting the lines of the title, the subtitle, the lists and the message.
 #include "docx/page_text.h"
 
 #include <algorithm>
 
 #include "docx/document.h"
+#include "docx/message.h"
 #include "docx/text_lines.h"
 #include "docx/word_list.h"
 
@@ -11,11 +12,26 @@ namespace velorin {
 
 using namespace geometry;
 
-PageText pageText(const Puzzle& p) {
+geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues) {
+  const Puzzle& p = *sheet.puzzle;
   PageText text;
-  text.titleLines = estimatedLines(pageTitle(p), 52, kTextWidth);
+  text.titleLines = estimatedLines(heading(p, sheet.solution), 52, kTextWidth);
+  text.pageBreak = sheet.breakAfter;
+  if (hasLabel(p)) text.subtitleLines = estimatedLines(subtitle(p, sheet.solution) + labelText(p), 24, kTextWidth);
+  if (clues.size > 0) {
+    text.sizedLines += clues.sizedLines;
+    text.spacing += clues.rows * clues.after;
+  }
+  if (hasMessage(p)) {
+    const MessageRoom room = sheet.solution ? messageAnswerRoom(p) : messageBlockRoom(p);
+    text.sizedLines += room.sizedLines;
+    text.spacing += room.spacing;
+  }
+  if (sheet.solution || (p.showList && hasClues(p))) {
+    text.wordList = false;
+    return text;
+  }
   text.showList = p.showList;
-  text.pageBreak = p.solution;
   if (!p.words) return text;
   const std::vector<std::string>& words = *p.words;
   const size_t columns = static_cast<size_t>(listColumns(words.size()));
@@ -30,5 +46,7 @@ PageText pageText(const Puzzle& p) {
   }
   return text;
 }
+
+geometry::PageText pageText(const Puzzle& p) { return sheetText(Sheet{&p, false, p.solution}, {}); }
 
 }  // namespace velorin

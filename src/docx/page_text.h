@@ -1,12 +1,20 @@
-// The puzzle page's text beside the grid, counted in lines.
+// A page's text beside the grid, counted in lines.
 #pragma once
+#include "docx/clue_list.h"
 #include "docx/geometry.h"
+#include "docx/sheet.h"
 #include "record/puzzle.h"
 
 namespace velorin {
 
-// The title's lines and the word list's rows and lines, as the page will
-// hold them (estimated generously), for fitting the grid onto the page.
+// The title's and subtitle's lines, the word list's rows and lines or the
+// clue list's (as `clues` lays it out), and the hidden message's lines, as
+// the sheet will hold them (estimated generously), for fitting the grid
+// onto the page.
+geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues);
+
+// The same for a single puzzle's puzzle page, which a page break ends when
+// its solution page follows.
 geometry::PageText pageText(const Puzzle& p);
 
 }  // namespace velorin

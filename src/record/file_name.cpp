@@ -92,4 +92,14 @@ std::string fileName(std::string_view title) {
   return out;
 }
 
+std::string fileName(const PuzzleSet& set) {
+  std::string name = fileName(set.versions.front().title);
+  if (set.versions.size() >= 2) {
+    name += " - ";
+    name += std::to_string(set.versions.size());
+    name += " גרסאות";
+  }
+  return name;
+}
+
 }  // namespace velorin

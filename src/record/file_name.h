@@ -3,10 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "record/puzzle_set.h"
+
 namespace velorin {
 
 // Returns 1 to 60 code points of valid UTF-8 that Windows accepts as a file
 // name (the caller adds the extension); "תפזורת" when the title leaves nothing.
 std::string fileName(std::string_view title);
+
+// The base name of a set's files: its title's, followed by " - N גרסאות"
+// (N in digits) when it holds two or more versions.
+std::string fileName(const PuzzleSet& set);
 
 }  // namespace velorin

@@ -24,6 +24,11 @@ struct Puzzle {
   std::optional<std::vector<Place>> places;
   bool showList = false;
   bool solution = false;
+  // Optional members that only class sets, hidden messages and clues give;
+  // nullopt when the body lacked them or gave null.
+  std::optional<std::string> label;    // the version's name in a set: "ב׳", "קלה"
+  std::optional<std::string> message;  // the hidden message as the teacher typed it
+  std::optional<std::vector<std::string>> clues;  // clues[i] is the clue of words[i]
 
   // "" when the record can be printed, else kInvalidPuzzle.
   std::string valid() const;

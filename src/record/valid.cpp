@@ -66,6 +66,15 @@ std::string Puzzle::valid() const {
       if (!validPlace(place, n)) return invalid;
     }
   }
+  if (label && utf8::length(*label) > 20) return invalid;
+  if (message && utf8::length(*message) > 120) return invalid;
+  if (clues) {
+    if (clues->size() > 60) return invalid;
+    for (const auto& clue : *clues) {
+      size_t length = trimmedLength(clue);
+      if (length == 0 || length > 60) return invalid;
+    }
+  }
   if (level != "easy" && level != "medium" && level != "hard") return invalid;
   return "";
 }

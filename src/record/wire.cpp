@@ -21,6 +21,12 @@ bool readText(const Value& v, std::string& out) {
   return true;
 }
 
+bool readOptionalText(const Value& v, std::optional<std::string>& out) {
+  if (v.IsNull()) return out.reset(), true;
+  out.emplace();
+  return readText(v, *out);
+}
+
 bool readBool(const Value& v, bool& out) {
   if (v.IsNull()) return out = false, true;
   if (!v.IsBool()) return false;
@@ -84,6 +90,9 @@ bool readRecord(const Value& root, Puzzle& p) {
             : key == "places"     ? readOptionalList(v, p.places, readPlace)
             : key == "showList"   ? readBool(v, p.showList)
             : key == "solution"   ? readBool(v, p.solution)
+            : key == "label"      ? readOptionalText(v, p.label)
+            : key == "message"    ? readOptionalText(v, p.message)
+            : key == "clues"      ? readOptionalList(v, p.clues, readText)
                                   : true;
     if (!ok) return false;
   }
@@ -99,23 +108,32 @@ void appendTexts(std::string& out, const std::vector<std::string>& texts) {
   out += ']';
 }
 
-}  // namespace
-
-std::optional<Puzzle> readPuzzle(std::string_view body) {
-  rapidjson::Document doc;
-  // Read from the bytes as they are: rapidjson's text input would skip any
-  // of a byte-order mark's three bytes at the start, even a stray one.
+// Parses the first JSON value of the bytes as they are: rapidjson's text
+// input would skip any of a byte-order mark's three bytes at the start,
+// even a stray one. A value cut off at the limit is incomplete, and so is
+// refused here.
+bool parseFirstValue(std::string_view body, rapidjson::Document& doc) {
   rapidjson::MemoryStream stream(body.data(), body.size());
   doc.ParseStream<rapidjson::kParseStopWhenDoneFlag>(stream);
-  // An object cut off at the limit is incomplete, and so is refused here.
-  if (doc.HasParseError()) return std::nullopt;
-  Puzzle puzzle;
-  if (!readRecord(doc, puzzle) || !puzzle.valid().empty()) return std::nullopt;
-  return puzzle;
+  return !doc.HasParseError();
 }
 
-std::string wireJson(const Puzzle& p) {
-  std::string out = "{\"title\":";
+// The versions of a set, each an object read as a single puzzle is.
+std::optional<PuzzleSet> readSet(std::string_view body) {
+  rapidjson::Document doc;
+  if (!parseFirstValue(body, doc) || !doc.IsArray()) return std::nullopt;
+  if (doc.Empty() || doc.Size() > kMaxVersions) return std::nullopt;
+  PuzzleSet set;
+  set.versions.resize(doc.Size());
+  for (rapidjson::SizeType i = 0; i < doc.Size(); ++i) {
+    if (!doc[i].IsObject() || !readRecord(doc[i], set.versions[i])) return std::nullopt;
+  }
+  if (!set.valid().empty()) return std::nullopt;
+  return set;
+}
+
+void appendWire(std::string& out, const Puzzle& p) {
+  out += "{\"title\":";
   json::appendString(out, p.title);
   out += ",\"level\":";
   json::appendString(out, p.level);
@@ -145,7 +163,64 @@ std::string wireJson(const Puzzle& p) {
   out += p.showList ? "true" : "false";
   out += ",\"solution\":";
   out += p.solution ? "true" : "false";
+  if (p.label) {
+    out += ",\"label\":";
+    json::appendString(out, *p.label);
+  }
+  if (p.message) {
+    out += ",\"message\":";
+    json::appendString(out, *p.message);
+  }
+  if (p.clues) {
+    out += ",\"clues\":";
+    appendTexts(out, *p.clues);
+  }
   out += '}';
+}
+
+// Room for a record's wire form: a grid cell takes at most 7 bytes, and the
+// rest of a record at most a few kilobytes more than its texts.
+size_t wireSize(const Puzzle& p) { return p.grid.size() * p.grid.size() * 7 + 8192; }
+
+}  // namespace
+
+std::optional<Puzzle> readPuzzle(std::string_view body) {
+  rapidjson::Document doc;
+  if (!parseFirstValue(body, doc)) return std::nullopt;
+  Puzzle puzzle;
+  if (!readRecord(doc, puzzle) || !puzzle.valid().empty()) return std::nullopt;
+  return puzzle;
+}
+
+std::optional<PuzzleSet> readPuzzles(std::string_view body) {
+  const size_t start = body.find_first_not_of(" \t\r\n");
+  if (start != std::string_view::npos && body[start] == '[') return readSet(body.substr(0, kSetLimit));
+  std::optional<Puzzle> puzzle = readPuzzle(body.substr(0, kPuzzleLimit));
+  if (!puzzle) return std::nullopt;
+  PuzzleSet set;
+  set.versions.push_back(std::move(*puzzle));
+  set.single = true;
+  return set;
+}
+
+std::string wireJson(const Puzzle& p) {
+  std::string out;
+  appendWire(out, p);
+  return out;
+}
+
+std::string wireJson(const PuzzleSet& set) {
+  if (set.single) return wireJson(set.versions.front());
+  std::string out;
+  size_t room = 2;
+  for (const Puzzle& p : set.versions) room += wireSize(p);
+  out.reserve(room);
+  out += '[';
+  for (size_t i = 0; i < set.versions.size(); ++i) {
+    if (i) out += ',';
+    appendWire(out, set.versions[i]);
+  }
+  out += ']';
   return out;
 }
 

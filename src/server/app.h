@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "record/puzzle.h"
+#include "record/puzzle_set.h"
 #include "server/settings.h"
 
 namespace velorin {
@@ -14,7 +14,7 @@ struct App {
   std::string token;  // set before serving; never changes
   std::mutex mu;      // guards settings, last and ping
   Settings settings;
-  std::shared_ptr<const Puzzle> last;  // a stored puzzle is never changed
+  std::shared_ptr<const PuzzleSet> last;  // the puzzle or set last posted; never changed
   std::chrono::steady_clock::time_point ping = std::chrono::steady_clock::now();
 
   // Writes the settings as they are now in memory. Writes run one at a

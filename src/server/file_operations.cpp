@@ -29,9 +29,9 @@ void dropEmpty(const std::string& path) {
 }
 
 // `name` is the file's base name, without its extension.
-std::string saveDocx(const Puzzle& puzzle, const std::string& folder, const std::string& name,
+std::string saveDocx(const PuzzleSet& set, const std::string& folder, const std::string& name,
                      std::string& path) {
-  DocxResult docx = buildDocx(puzzle, name);
+  DocxResult docx = buildDocx(set, name);
   if (docx.error) return *docx.error;
   path = uniquePath(folder, name, ".docx");
   if (path.empty()) return kSaveError;
@@ -62,24 +62,25 @@ Operation saveFileOperation(App& app, const std::string& kind) {
   // puzzle stored until its browser has finished.
   static std::mutex exporting;
   return [&app, kind](Reply& out, const Request& request) {
-    Body body = request.readBody(kPuzzleLimit);
-    std::optional<Puzzle> read = readPuzzle(body.bytes);
+    Body body = request.readBody(kSetLimit);
+    std::optional<PuzzleSet> read = readPuzzles(body.bytes);
     if (!read) return std::string(kInvalidPuzzle);
-    auto puzzle = std::make_shared<const Puzzle>(std::move(*read));
+    body = Body{};  // up to 1 MiB, no longer needed while the browser prints
+    auto set = std::make_shared<const PuzzleSet>(std::move(*read));
 
     std::unique_lock<std::mutex> turn(exporting, std::defer_lock);
     if (kind == "pdf") turn.lock();
     {
       std::lock_guard lock(app.mu);
-      app.last = puzzle;
+      app.last = set;
     }
     const std::string folder = platform::outputDir();
     if (!platform::createFolders(folder)) return kFolderError + folder;
 
-    const std::string name = fileName(puzzle->title);
+    const std::string name = fileName(*set);
     std::string path;
     std::string error = kind == "pdf" ? savePdf(app, folder, name, path)
-                                      : saveDocx(*puzzle, folder, name, path);
+                                      : saveDocx(*set, folder, name, path);
     if (!error.empty()) return error;
     reply(out, json::object({{"name", json::quoted(platform::baseName(path))}, {"path", json::quoted(path)}}));
     return std::string();

@@ -60,7 +60,7 @@ Handler printHandler(App& app, std::string filledPrint) {
       errorReply(out, 403, "forbidden");
       return;
     }
-    std::shared_ptr<const Puzzle> last;
+    std::shared_ptr<const PuzzleSet> last;
     {
       std::lock_guard lock(app.mu);
       last = app.last;

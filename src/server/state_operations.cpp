@@ -64,12 +64,13 @@ Operation draftOperation(App& app) {
 
 Operation printOperation(App& app) {
   return [&app](Reply& out, const Request& request) {
-    Body body = request.readBody(kPuzzleLimit);
-    std::optional<Puzzle> puzzle = readPuzzle(body.bytes);
-    if (!puzzle) return std::string(kInvalidPuzzle);
+    Body body = request.readBody(kSetLimit);
+    std::optional<PuzzleSet> set = readPuzzles(body.bytes);
+    if (!set) return std::string(kInvalidPuzzle);
+    auto stored = std::make_shared<const PuzzleSet>(std::move(*set));
     {
       std::lock_guard lock(app.mu);
-      app.last = std::make_shared<const Puzzle>(std::move(*puzzle));
+      app.last = std::move(stored);
     }
     reply(out, json::object({{"url", json::quoted("/print?k=" + app.token + "&auto=1")}}));
     return std::string();

@@ -19,11 +19,32 @@ export function puzzle(overrides = {}) {
   };
 }
 
-// The same record as JSON text padded with spaces inside so that its
-// closing brace is byte number `end` of the body.
+// The same record (or set) as JSON text padded with spaces inside so that
+// its closing brace (or bracket) is byte number `end` of the body.
 export function endingAt(record, end) {
   const text = JSON.stringify(record);
-  return text.slice(0, -1) + ' '.repeat(end - Buffer.byteLength(text)) + '}';
+  return text.slice(0, -1) + ' '.repeat(end - Buffer.byteLength(text)) + text.at(-1);
+}
+
+// Labels of versions as a class set names them.
+export const LABELS = ['א׳', 'ב׳', 'ג׳', 'ד׳', 'ה׳', 'ו׳', 'ז׳', 'ח׳', 'ט׳', 'י׳', 'י״א', 'י״ב', 'י״ג', 'י״ד',
+  'ט״ו', 'ט״ז', 'י״ז', 'י״ח', 'י״ט', 'כ׳', 'כ״א', 'כ״ב', 'כ״ג', 'כ״ד', 'כ״ה', 'כ״ו', 'כ״ז', 'כ״ח', 'כ״ט',
+  'ל׳', 'ל״א', 'ל״ב', 'ל״ג', 'ל״ד', 'ל״ה', 'ל״ו', 'ל״ז', 'ל״ח', 'ל״ט', 'מ׳'];
+
+// A class set: `versions` records of one level and size, each with its own
+// letters and places for the same words, labelled in order.
+export function classSet({ versions, n = 12, words = 6, title = 'חיות הבית', solution = true, ...more }) {
+  return Array.from({ length: versions }, (_, v) => ({
+    ...puzzle({
+      title,
+      grid: grid(n, (r, c) => LETTERS[(r * 7 + c * 3 + v * (r + 5 * c + 1)) % LETTERS.length]),
+      words: Array.from({ length: words }, (_, i) => `מילה ${LETTERS[i % 22]}${LETTERS[(i + v) % 22]}`),
+      places: Array.from({ length: words }, (_, i) => ({ r: (i + v) % n, c: 0, dr: 0, dc: 1, n: 2 + (i % (n - 1)) })),
+      solution,
+    }),
+    label: LABELS[v],
+    ...more,
+  }));
 }
 
 // A record whose words stand in the grid at their places and every other

@@ -39,7 +39,7 @@ const bad = [
   ['showList as 1', json(puzzle({ showList: 1 }))],
   ['title as a number', json(puzzle({ title: 5 }))],
   ['grid as an object', json(puzzle({ grid: { a: 1 } }))],
-  ['an array', json([puzzle()])],
+  ['an array of a text', json(['x'])],
   ['a text', '"x"'],
   ['null', 'null'],
   ['empty body', ''],

@@ -68,5 +68,29 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a device name that the cut leaves alone", "aux" + std::string(57, ' ') + "tail", "_aux" + std::string(56, ' ')}),
     [](const testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 
+struct SetCase {
+  std::string title;
+  size_t versions;
+  std::string base;
+};
+
+TEST(SetFileNameTest, TheTitlesNameAndTheNumberOfVersions) {
+  const SetCase cases[] = {
+      {"חיות הבית", 1, "חיות הבית"},
+      {"חיות הבית", 2, "חיות הבית - 2 גרסאות"},
+      {"חיות הבית", 40, "חיות הבית - 40 גרסאות"},
+      {"", 3, "תפזורת - 3 גרסאות"},
+      {"חגי תשרי: ראש השנה?", 3, "חגי תשרי ראש השנה - 3 גרסאות"},
+      {repeat(kAlef, 61), 2, repeat(kAlef, 60) + " - 2 גרסאות"},
+      {"con", 2, "_con - 2 גרסאות"},
+  };
+  for (const SetCase& c : cases) {
+    PuzzleSet set;
+    set.versions.resize(c.versions);
+    for (Puzzle& p : set.versions) p.title = c.title;
+    EXPECT_EQ(fileName(set), c.base) << c.title << " × " << c.versions;
+  }
+}
+
 }  // namespace
 }  // namespace velorin

@@ -1,0 +1,44 @@
+// The order of the sheets and the fit of each onto its page.
+#include "docx/sheet.h"
+
+#include <algorithm>
+
+#include "docx/document.h"
+#include "docx/geometry.h"
+#include "docx/message.h"
+#include "docx/page_text.h"
+
+namespace velorin {
+
+using namespace geometry;
+
+std::vector<Sheet> sheetsOf(std::span<const Puzzle> versions) {
+  std::vector<Sheet> sheets;
+  for (const Puzzle& p : versions) sheets.push_back({&p, false, true});
+  for (const Puzzle& p : versions) {
+    if (p.solution) sheets.push_back({&p, true, true});
+  }
+  if (!sheets.empty()) sheets.back().breakAfter = false;
+  return sheets;
+}
+
+SheetLayout layOut(const Sheet& sheet) {
+  const Puzzle& p = *sheet.puzzle;
+  const int n = static_cast<int>(p.grid.size());
+  const bool clueList = hasClues(p) && (sheet.solution || p.showList);
+  if (sheet.solution && !clueList && !hasMessage(p)) return {cellSide(n), {}, {}};
+  if (!clueList) return {puzzleCellSide(n, sheetText(sheet, {})), {}, {}};
+
+  const int full = cellSide(n);
+  const int enough = std::min(full, std::max(280, 2 * full / 3));
+  SheetLayout layout;
+  layout.entries = clueEntries(p, sheet.solution);
+  for (const int size : kClueSizes) {
+    layout.clues = clueLayout(layout.entries, size);
+    layout.side = puzzleCellSide(n, sheetText(sheet, layout.clues));
+    if (layout.side >= enough) break;
+  }
+  return layout;
+}
+
+}  // namespace velorin
