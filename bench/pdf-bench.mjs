@@ -1,20 +1,25 @@
-// Wall time of a PDF export through the real program (/api/pdf, a 20×20
-// puzzle with a solution page) beside the same Chromium printing the same
-// print page straight from the command line, which is the floor the export
-// cannot go under. Runs alternate, after one warm-up run of each.
+// Wall time of a PDF export through the real program (/api/pdf) beside the
+// same Chromium printing the same print page straight from the command line,
+// which is the floor the export cannot go under: a 20×20 puzzle with a
+// solution page, and the largest class set, 40 versions of 22×22 with their
+// solutions (80 pages), each with a 60-character title, a 120-character
+// hidden message and 40 clues of 60 characters. Runs alternate, after one
+// warm-up run of each. Then the program's resident memory once it has
+// printed, saved as Word and exported that set.
 //
 //   VELORIN_BIN=<path to velorin> node bench/pdf-bench.mjs [--runs=N] [--quick] [--json=FILE]
 //
-// --runs: exports of each kind (default 5). --quick: one export and no command-line print.
-// --json writes the figures there.
-import { spawnSync } from 'node:child_process';
+// --runs: exports of each kind (default 5). --quick: one export of each and no command-line
+// print. --json writes the figures there.
+import { spawn } from 'node:child_process';
 import { rmSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { CHROMIUM, useRealBrowser } from '../tests/harness/chromium.mjs';
-import { api } from '../tests/harness/http.mjs';
+import { api, request } from '../tests/harness/http.mjs';
 import { pdfArguments, pdfPages } from '../tests/harness/pdf.mjs';
+import { rssKiB } from '../tests/harness/proc.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
-import { grid, puzzle } from '../tests/harness/puzzles.mjs';
+import { classSet, grid, puzzle } from '../tests/harness/puzzles.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
@@ -27,6 +32,18 @@ const record = puzzle({
   places: [{ r: 0, c: 0, dr: 0, dc: 1, n: 3 }, { r: 1, c: 0, dr: 0, dc: 1, n: 4 }],
   solution: true,
 });
+const set = classSet({
+  versions: 40,
+  n: 22,
+  words: 40,
+  title: 'חזרה למבחן בסוף השנה: חיות, צמחים, פירות וירקות של ארץ ישראל',
+  message: 'בסוף השנה נצא כולנו לטיול גדול בצפון הארץ, נשחה בכנרת, נטפס על הר גבוה ונאכל ארוחה טעימה עם כל החברים והמורים שלנו ביחד!',
+  clues: Array.from({ length: 40 }, (_, i) => `רמז ארוך של שישים תווים בדיוק, כדי למלא את השורה עד הסוף: ${10 + i}`),
+});
+const cases = [
+  { name: 'a 20×20 puzzle with a solution page', body: JSON.stringify(record), pages: 2, key: '' },
+  { name: 'the set of 40 versions of 22×22 with their solutions', body: JSON.stringify(set), pages: 80, key: 'set' },
+];
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const show = (values) => `median ${(median(values) / 1000).toFixed(2)} s (${values.map((v) => (v / 1000).toFixed(2)).join(', ')})`;
@@ -34,50 +51,71 @@ const show = (values) => `median ${(median(values) / 1000).toFixed(2)} s (${valu
 const sandbox = new Sandbox();
 useRealBrowser(sandbox);
 const program = await sandbox.start();
+// The studio page pings every 10 s; without that the program would end itself 45 s after the
+// last call, in the middle of the set's exports and command-line prints.
+const pinging = setInterval(() => api(program, '/api/ping').catch(() => {}), 10000);
 const figures = { runs: RUNS };
 try {
-  const exportOnce = async () => {
-    const started = performance.now();
-    const reply = await api(program, '/api/pdf', record);
-    const took = performance.now() - started;
-    if (reply.status !== 200) throw new Error(`export failed: ${reply.status} ${reply.text}`);
-    const file = JSON.parse(reply.text).path;
-    if (pdfPages(file).pages !== 2) throw new Error('the export should have two pages');
-    rmSync(file);
-    return took;
-  };
-
   // The program's own command line, so the same launcher and profile folder.
   const target = path.join(sandbox.dir('tmp'), 'direct.pdf');
   const direct = pdfArguments(sandbox, target, program.token).map((a) => (a.startsWith('--print-to-pdf=') ? `--print-to-pdf=${target}` : a));
-  const directOnce = () => {
-    const started = performance.now();
-    const run = spawnSync(CHROMIUM, direct, { env: sandbox.env({ PATH: '/usr/bin:/bin' }), stdio: 'ignore' });
-    const took = performance.now() - started;
-    if (run.status !== 0 || pdfPages(target).pages !== 2) throw new Error('the direct print failed');
-    rmSync(target);
-    return took;
-  };
 
-  if (!QUICK) {
-    await exportOnce();
-    directOnce();
+  for (const { name, body, pages, key } of cases) {
+    const exportOnce = async () => {
+      const started = performance.now();
+      const reply = await api(program, '/api/pdf', body);
+      const took = performance.now() - started;
+      if (reply.status !== 200) throw new Error(`export failed: ${reply.status} ${reply.text}`);
+      const file = JSON.parse(reply.text).path;
+      if (pdfPages(file).pages !== pages) throw new Error(`the export should have ${pages} pages`);
+      rmSync(file);
+      return took;
+    };
+    // Prints what the export before it stored; the pings go on meanwhile.
+    const directOnce = async () => {
+      const started = performance.now();
+      const status = await new Promise((resolve, reject) => {
+        const run = spawn(CHROMIUM, direct, { env: sandbox.env({ PATH: '/usr/bin:/bin' }), stdio: 'ignore' });
+        run.on('error', reject);
+        run.on('exit', resolve);
+      });
+      const took = performance.now() - started;
+      if (status !== 0 || pdfPages(target).pages !== pages) throw new Error('the direct print failed');
+      rmSync(target);
+      return took;
+    };
+
+    if (!QUICK) {
+      await exportOnce();
+      await directOnce();
+    }
+    const exports = [];
+    const floor = [];
+    for (let i = 0; i < RUNS; i++) {
+      exports.push(await exportOnce());
+      if (!QUICK) floor.push(await directOnce());
+    }
+    figures[key ? `${key}Api` : 'api'] = median(exports);
+    console.log(`PDF of ${name}, ${RUNS} run(s) each`);
+    console.log(`  /api/pdf through the program:   ${show(exports)}`);
+    if (!QUICK) {
+      figures[key ? `${key}Direct` : 'direct'] = median(floor);
+      console.log(`  the same Chromium, command line: ${show(floor)}`);
+      console.log(`  ratio of the medians:            ${(median(exports) / median(floor)).toFixed(2)}×`);
+    }
   }
-  const exports = [];
-  const floor = [];
-  for (let i = 0; i < RUNS; i++) {
-    exports.push(await exportOnce());
-    if (!QUICK) floor.push(directOnce());
+
+  // The set printed, saved as Word and exported (above): what the program keeps of it.
+  for (const route of ['/api/print', '/api/docx']) {
+    const reply = await api(program, route, cases[1].body);
+    if (reply.status !== 200) throw new Error(`${route} failed: ${reply.status} ${reply.text}`);
   }
-  figures.api = median(exports);
-  console.log(`PDF of a 20×20 puzzle with a solution page, ${RUNS} run(s) each`);
-  console.log(`  /api/pdf through the program:   ${show(exports)}`);
-  if (!QUICK) {
-    figures.direct = median(floor);
-    console.log(`  the same Chromium, command line: ${show(floor)}`);
-    console.log(`  ratio of the medians:            ${(figures.api / figures.direct).toFixed(2)}×`);
-  }
+  if ((await request({ path: `/print?k=${program.token}` })).status !== 200) throw new Error('no print page');
+  figures.setRssKiB = rssKiB(program.pid);
+  console.log(`resident memory after printing, saving and exporting the set of 40: ${figures.setRssKiB} KiB ` +
+    `(the set's body ${(Buffer.byteLength(cases[1].body) / 1024).toFixed(0)} KiB)`);
 } finally {
+  clearInterval(pinging);
   await stop(program);
 }
 const json = option('json');

@@ -46,6 +46,18 @@ const docxRuns = json('docx.json').benchmarks.filter((b) => b.name.startsWith('B
 const docxRun = docxRuns.find((b) => b.aggregate_name === 'median') ?? docxRuns[0];
 need(docxRun, 'buildDocx 25×25 with 60 words');
 const docxScale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[docxRun.time_unit];
+// The same for the class sets of 40 versions: plain, and at their fullest.
+function docxCase(prefix, what) {
+  const runs = json('docx.json').benchmarks.filter((b) => b.name.startsWith(prefix));
+  const run = need(runs.find((b) => b.aggregate_name === 'median') ?? runs[0], what);
+  const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[run.time_unit];
+  return { cpu: run.cpu_time * scale, real: run.real_time * scale, bytes: run.bytes };
+}
+const docxSet = docxCase('BM_buildDocxSet/40/22/40', 'buildDocx of the set of 40');
+const docxFullest = docxCase('BM_buildDocxFullestSet', 'buildDocx of the fullest set of 40');
+need(pdf.setApi, 'the PDF export of the set of 40');
+need(pdf.setRssKiB, 'the memory after the set of 40');
+const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
 
 // ---- the service: bench/service-bench.mjs's text, and connections-bench.mjs's idle line ---
 
@@ -109,6 +121,13 @@ const rows = [
   ['`/api/pdf` beside the same Chromium printing from the command line',
     pdf.direct ? `${(pdf.api / 1000).toFixed(2)} s / ${(pdf.direct / 1000).toFixed(2)} s` : `${(pdf.api / 1000).toFixed(2)} s`,
     pdf.direct ? `${ratio(pdf.api, pdf.direct)} of the command line` : '—', '≤ 1.1×'],
+  ['`buildDocx` of a class set, 40 versions of 22×22 with solutions (80 pages); at its fullest (messages, clues)',
+    `${ms(docxSet.cpu)} (CPU time), ${kb(docxSet.bytes)}; ${ms(docxFullest.cpu)}, ${kb(docxFullest.bytes)}`,
+    `wall ${ms(docxSet.real)}; ${ms(docxFullest.real)}`, '≤ 100 ms, ≤ 1 MB'],
+  ['`/api/pdf` of that set at its fullest beside the same Chromium from the command line',
+    pdf.setDirect ? `${(pdf.setApi / 1000).toFixed(2)} s / ${(pdf.setDirect / 1000).toFixed(2)} s` : `${(pdf.setApi / 1000).toFixed(2)} s`,
+    pdf.setDirect ? `${ratio(pdf.setApi, pdf.setDirect)} of the command line` : '—', '≤ 1.2×'],
+  ['resident memory after printing, saving and exporting that set', mb(pdf.setRssKiB), '—', '≤ 20 MB'],
 ];
 
 const cpu = os.cpus()[0]?.model.replace(/\s+/g, ' ').trim() ?? 'unknown CPU';

@@ -63,35 +63,44 @@ std::vector<ClueEntry> clueEntries(const Puzzle& p, bool solution) {
     } else {
       entries[i].clue = word;
     }
+    entries[i].picture = onlyEmoji(entries[i].clue);
   }
   return entries;
 }
 
 ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size) {
   const int most = listColumns(entries.size());
-  ClueLayout layout;
-  layout.size = size;
-  layout.after = 3 * size;
+  std::vector<std::string> texts;
+  for (size_t i = 0; i < entries.size(); ++i) texts.push_back(entryText(entries[i], i));
+  std::vector<ClueLayout> candidates;
+  std::vector<int> longest;  // the most lines an entry takes in each candidate
   for (const int columns : {most, 2, 1}) {
     const int room = listColumnWidth(columns) - kListCellMargins;
-    layout.columns = columns;
-    layout.rows = 0;
-    layout.sizedLines = 0;
-    bool fits = true;
+    ClueLayout layout{size, columns, size, 0, 0};
+    int lines = 0;
     for (size_t row = 0; row < entries.size(); row += columns) {
       int tallest = 0;
       for (size_t i = row; i < std::min(entries.size(), row + columns); ++i) {
-        const bool picture = onlyEmoji(entries[i].clue);
-        const int lines = estimatedLines(entryText(entries[i], i), picture ? kEmojiSize : size, room);
-        if (lines > 2) fits = false;
-        tallest = std::max(tallest, lines * (picture ? kEmojiLineSize : size));
+        const bool picture = entries[i].picture;
+        const int entryLines = estimatedLines(texts[i], picture ? kEmojiSize : size, room);
+        lines = std::max(lines, entryLines);
+        tallest = std::max(tallest, entryLines * (picture ? kEmojiLineSize : size));
       }
       ++layout.rows;
       layout.sizedLines += tallest;
     }
-    if (fits) break;
+    candidates.push_back(layout);
+    longest.push_back(lines);
   }
-  return layout;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (longest[i] <= 1) return candidates[i];
+  }
+  const auto height = [](const ClueLayout& l) { return lineHeight(l.sizedLines, kLinePercent) + l.rows * l.after; };
+  const ClueLayout* best = nullptr;
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    if (longest[i] <= 2 && (!best || height(candidates[i]) < height(*best))) best = &candidates[i];
+  }
+  return best ? *best : candidates.back();
 }
 
 std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& layout) {
@@ -113,7 +122,7 @@ std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& la
       if (i + j < entries.size()) {
         const ClueEntry& e = entries[i + j];
         runs = run(number(i + j), look);
-        runs += directionalRuns(e.clue, look, onlyEmoji(e.clue) ? kEmojiSize : layout.size);
+        runs += directionalRuns(e.clue, look, e.picture ? kEmojiSize : layout.size);
         if (!e.answer.empty()) {
           runs += run(kDash, look);
           runs += directionalRuns(e.answer, look, layout.size);

@@ -15,7 +15,8 @@ bool hasClues(const Puzzle& p);
 // on the solution page the answer, when there is a word for the clue.
 struct ClueEntry {
   std::string clue;
-  std::string answer;  // "" for none
+  std::string answer;    // "" for none
+  bool picture = false;  // the clue is emoji alone
 };
 
 // Entry i pairs clues[i] with words[i], for as many entries as the longer
@@ -34,10 +35,12 @@ struct ClueLayout {
 
 // The list's text sizes, largest first; the page fit takes the largest that
 // leaves the grid enough room.
-inline constexpr int kClueSizes[] = {26, 24, 22, 20, 18, 16};
+inline constexpr int kClueSizes[] = {26, 24, 22, 20, 18, 16, 14};
 
-// The layout at a text size: the most columns (of 4, or 3 for 6 entries or
-// fewer, 2 and 1) in which no entry takes more than two lines.
+// The layout at a text size, with as much space after a row as the size:
+// the most columns (of 4, or 3 for 6 entries or fewer, 2 and 1) in which
+// every entry takes one line; else the least tall of those in which none
+// takes more than two; else one column.
 ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size);
 
 // A borderless table of the entries, numbered from 1, filled row by row from

@@ -65,9 +65,9 @@ void appendSheet(std::string& out, const Sheet& sheet) {
   out += paragraph(240, "center", "");
   if (sheet.solution) {
     if (hasMessage(p)) out += messageAnswer(p);
-    if (layout.clues.size > 0) out += clueList(clueEntries(p, true), layout.clues);
+    if (layout.clues.size > 0) out += clueList(layout.entries, layout.clues);
   } else {
-    out += layout.clues.size > 0 ? clueList(clueEntries(p, false), layout.clues) : wordList(p);
+    out += layout.clues.size > 0 ? clueList(layout.entries, layout.clues) : wordList(p);
     if (hasMessage(p)) out += messageBlock(p);
   }
 }

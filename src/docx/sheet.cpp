@@ -26,15 +26,15 @@ SheetLayout layOut(const Sheet& sheet) {
   const Puzzle& p = *sheet.puzzle;
   const int n = static_cast<int>(p.grid.size());
   const bool clueList = hasClues(p) && (sheet.solution || p.showList);
-  if (sheet.solution && !clueList && !hasMessage(p)) return {cellSide(n), {}};
-  if (!clueList) return {puzzleCellSide(n, sheetText(sheet, {})), {}};
+  if (sheet.solution && !clueList && !hasMessage(p)) return {cellSide(n), {}, {}};
+  if (!clueList) return {puzzleCellSide(n, sheetText(sheet, {})), {}, {}};
 
-  const std::vector<ClueEntry> entries = clueEntries(p, sheet.solution);
   const int full = cellSide(n);
-  const int enough = std::min(full, std::max(300, 3 * full / 4));
+  const int enough = std::min(full, std::max(280, 2 * full / 3));
   SheetLayout layout;
+  layout.entries = clueEntries(p, sheet.solution);
   for (const int size : kClueSizes) {
-    layout.clues = clueLayout(entries, size);
+    layout.clues = clueLayout(layout.entries, size);
     layout.side = puzzleCellSide(n, sheetText(sheet, layout.clues));
     if (layout.side >= enough) break;
   }

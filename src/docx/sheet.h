@@ -20,17 +20,18 @@ struct Sheet {
 // version that asks for one, in the same order.
 std::vector<Sheet> sheetsOf(std::span<const Puzzle> versions);
 
-// The side of the sheet's grid cells in twips, and the clue list's layout
-// (size 0 when the sheet shows no clues).
+// The side of the sheet's grid cells in twips, and the clue list's entries
+// and layout (size 0 when the sheet shows no clues).
 struct SheetLayout {
   int side = 0;
+  std::vector<ClueEntry> entries;
   ClueLayout clues;
 };
 
 // The puzzle page's grid shrinks where its text would push the page onto a
 // second one; a solution page keeps the full size unless it holds a message
 // or clues, and then fits the same way. A clue list takes the largest size
-// that leaves the grid three quarters of its full side (at least 300 twips,
+// that leaves the grid two thirds of its full side (at least 280 twips,
 // never more than the full side), else its smallest size.
 SheetLayout layOut(const Sheet& sheet);
 

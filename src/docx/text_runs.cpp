@@ -96,15 +96,26 @@ bool onlyEmoji(std::string_view text) {
 
 std::string directionalRuns(std::string_view text, const RunLook& look, int emojiSize) {
   const std::vector<Cluster> cs = clusters(text);
-  // The text's own direction: that of its first letter, else the page's.
+  // The text's own direction: that of its first letter; without letters,
+  // left to right for digits (a sum reads left to right), else the page's.
   Kind base = Kind::rtl;
+  bool digits = false, letter = false;
   for (const Cluster& c : cs) {
-    if (c.kind == Kind::rtl) break;
-    if (c.kind == Kind::ltr && (c.text[0] < '0' || c.text[0] > '9')) {
+    if (c.kind == Kind::rtl) {
+      letter = true;
+      break;
+    }
+    if (c.kind == Kind::ltr) {
+      if (c.text[0] >= '0' && c.text[0] <= '9') {
+        digits = true;
+        continue;
+      }
       base = Kind::ltr;
+      letter = true;
       break;
     }
   }
+  if (!letter && digits) base = Kind::ltr;
   // Each character's direction: white space, signs and emoji between two
   // left-to-right characters (or the ends of a left-to-right text) go left
   // to right, all others right to left.

@@ -1,5 +1,5 @@
-// Fuzz target: every puzzle body that validation accepts, made into a Word
-// document. The bytes must be a whole ZIP archive of the eight parts in
+// Fuzz target: every puzzle or class set body that validation accepts, made
+// into a Word document. The bytes must be a whole ZIP archive of the eight parts in
 // their order (read back by our own reader), every XML part must be
 // well-formed (expat), the title property must read back as the file's base
 // name and the emblem must be unchanged. With VELORIN_FUZZ_DOCX_OUT set to a
@@ -83,10 +83,10 @@ void keep(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view body(reinterpret_cast<const char*>(data), size);
-  const std::optional<Puzzle> puzzle = readPuzzle(body.substr(0, kPuzzleLimit));
-  if (!puzzle) return 0;
+  const std::optional<PuzzleSet> set = readPuzzles(body.substr(0, kSetLimit));
+  if (!set) return 0;
 
-  const DocxResult docx = buildDocx(*puzzle, fileName(puzzle->title));
+  const DocxResult docx = buildDocx(*set, fileName(*set));
   require(!docx.error, "a valid puzzle always makes a document");
   keep(docx.bytes);
 
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < 7; ++i) {
     require(parseXml(zip.entries[i].data).wellFormed, "every XML part is well-formed");
   }
-  require(parseXml(zip.entries[2].data).title == asXmlReadsIt(fileName(puzzle->title)),
+  require(parseXml(zip.entries[2].data).title == asXmlReadsIt(fileName(*set)),
           "the title property reads back as the file's base name");
   require(zip.entries[7].data == assets::emblemPng, "the emblem is stored unchanged");
   return 0;

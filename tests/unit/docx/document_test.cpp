@@ -14,23 +14,9 @@
 namespace velorin {
 namespace {
 
+using fixtures::count;
 using fixtures::puzzle;
-
-size_t count(const std::string& text, const std::string& what) {
-  size_t n = 0;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-  return n;
-}
-
-// The text of every run, in order.
-std::vector<std::string> runTexts(const std::string& xml) {
-  static const std::regex text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
-  std::vector<std::string> out;
-  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), text); it != std::sregex_iterator(); ++it) {
-    out.push_back((*it)[1]);
-  }
-  return out;
-}
+using fixtures::runTexts;
 
 TEST(RunTest, FillsTheRunTemplate) {
   EXPECT_EQ(run("א&ב", 26, true, "0B1D49"),

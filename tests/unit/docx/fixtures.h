@@ -3,10 +3,12 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "record/puzzle.h"
+#include "record/puzzle_set.h"
 
 namespace velorin::fixtures {
 
@@ -35,6 +37,38 @@ inline Puzzle puzzle(int n, int words, bool showList = true, bool solution = fal
     p.places->push_back(Place{i % n, 0, 0, 1, std::min(n, 2 + i % 4)});
   }
   return p;
+}
+
+// A class set of `versions` such puzzles, each labelled with its number and
+// with letters of its own.
+inline PuzzleSet set(int versions, int n, int words, bool showList = true, bool solution = true) {
+  PuzzleSet s;
+  for (int v = 0; v < versions; ++v) {
+    Puzzle p = puzzle(n, words, showList, solution);
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) p.grid[r][c] = hebrewLetter(r * n + c + 5 * v);
+    }
+    p.label = std::to_string(v + 1);
+    s.versions.push_back(std::move(p));
+  }
+  return s;
+}
+
+// How often `what` stands in `text`.
+inline size_t count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// The text of every run, in order.
+inline std::vector<std::string> runTexts(const std::string& xml) {
+  static const std::regex text(R"(<w:t xml:space="preserve">([^<]*)</w:t>)");
+  std::vector<std::string> out;
+  for (auto it = std::sregex_iterator(xml.begin(), xml.end(), text); it != std::sregex_iterator(); ++it) {
+    out.push_back((*it)[1]);
+  }
+  return out;
 }
 
 // Barely compressible bytes, the same on every run.

@@ -4,9 +4,13 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +128,74 @@ for i, info in enumerate(z.infolist()):
     }
   }
   return listing;
+}
+
+// Has LibreOffice turn the documents `names` (each NAME.docx in `dir`) into
+// NAME.pdf, in one run.
+inline void convertToPdf(const TempDir& dir, const std::vector<std::string>& names) {
+  std::string files;
+  for (const std::string& name : names) files += " '" + (dir.path() / (name + ".docx")).string() + "'";
+  // A profile of its own, so the test neither meets nor leaves a user's settings.
+  int status = -1;
+  const std::string log = output("soffice -env:UserInstallation=file://" + (dir.path() / "profile").string() +
+                                     " --headless --convert-to pdf --outdir '" + dir.path().string() + "'" +
+                                     files + " 2>&1",
+                                 &status);
+  ASSERT_EQ(status, 0) << log;
+  for (const std::string& name : names) {
+    ASSERT_TRUE(std::filesystem::exists(dir.path() / (name + ".pdf"))) << name << "\n" << log;
+  }
+}
+
+inline int pageCount(const std::filesystem::path& pdf) {
+  static const std::regex pages("Pages:\\s+(\\d+)\\n");
+  const std::string info = output("pdfinfo '" + pdf.string() + "'");
+  std::smatch m;
+  return std::regex_search(info, m, pages) ? std::stoi(m[1]) : -1;
+}
+
+// The text of one page of a PDF, as poppler reads it.
+inline std::string pageText(const std::filesystem::path& pdf, int page) {
+  const std::string p = std::to_string(page);
+  return output("pdftotext -f " + p + " -l " + p + " '" + pdf.string() + "' -");
+}
+
+// Poppler wraps runs in bidirectional embedding marks; they carry no text.
+inline std::string withoutMarks(const std::string& text) {
+  static const std::regex marks("\u200E|\u200F|\u202A|\u202B|\u202C|\u202D|\u202E");
+  return std::regex_replace(text, marks, "");
+}
+
+using Tokens = std::map<std::string, int>;
+
+// The words of a text, each counted, without the punctuation at their ends.
+// Text pulled from a PDF comes in visual order wherever Hebrew and Latin
+// mix, so lines are compared word by word rather than whole.
+inline Tokens tokens(const std::string& text) {
+  static const std::regex ends("^[\"'.,:!<>()]+|[\"'.,:!<>()]+$");
+  std::istringstream words(withoutMarks(text));
+  Tokens out;
+  for (std::string w; words >> w;) {
+    w = std::regex_replace(w, ends, "");
+    if (!w.empty() && w != "\u00B7") ++out[w];
+  }
+  return out;
+}
+
+// The words of `expected` that `page` lacks.
+inline std::string missing(const Tokens& page, const std::string& expected) {
+  std::string out;
+  for (const auto& [word, times] : tokens(expected)) {
+    auto it = page.find(word);
+    if (it == page.end() || it->second < times) out += word + " ";
+  }
+  return out;
+}
+
+inline std::string withoutSpaces(const std::string& text) {
+  std::string s = withoutMarks(text);
+  std::erase_if(s, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  return s;
 }
 
 }  // namespace velorin::fixtures

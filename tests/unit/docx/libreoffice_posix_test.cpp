@@ -16,47 +16,14 @@ namespace velorin {
 namespace {
 
 using fixtures::have;
+using fixtures::missing;
 using fixtures::output;
+using fixtures::pageCount;
 using fixtures::puzzle;
 using fixtures::TempDir;
-
-using Tokens = std::map<std::string, int>;
-
-// Poppler wraps runs in bidirectional embedding marks; they carry no text.
-std::string withoutMarks(const std::string& text) {
-  static const std::regex marks("\u200E|\u200F|\u202A|\u202B|\u202C|\u202D|\u202E");
-  return std::regex_replace(text, marks, "");
-}
-
-// The words of a text, each counted, without the punctuation at their ends.
-// Text pulled from a PDF comes in visual order wherever Hebrew and Latin
-// mix, so lines are compared word by word rather than whole.
-Tokens tokens(const std::string& text) {
-  static const std::regex ends("^[\"'.,:!<>()]+|[\"'.,:!<>()]+$");
-  std::istringstream words(withoutMarks(text));
-  Tokens out;
-  for (std::string w; words >> w;) {
-    w = std::regex_replace(w, ends, "");
-    if (!w.empty() && w != "\u00B7") ++out[w];
-  }
-  return out;
-}
-
-// The words of `expected` that `page` lacks.
-std::string missing(const Tokens& page, const std::string& expected) {
-  std::string out;
-  for (const auto& [word, times] : tokens(expected)) {
-    auto it = page.find(word);
-    if (it == page.end() || it->second < times) out += word + " ";
-  }
-  return out;
-}
-
-std::string withoutSpaces(const std::string& text) {
-  std::string s = withoutMarks(text);
-  std::erase_if(s, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
-  return s;
-}
+using fixtures::tokens;
+using fixtures::Tokens;
+using fixtures::withoutSpaces;
 
 struct Document {
   std::string name;
@@ -67,29 +34,14 @@ struct Document {
 // Saves every document into `dir` and has LibreOffice turn them into PDF
 // files of the same names, in one run.
 void convertToPdf(const TempDir& dir, const std::vector<Document>& documents) {
-  std::string files;
+  std::vector<std::string> names;
   for (const Document& d : documents) {
     const DocxResult docx = buildDocx(d.puzzle, fileName(d.puzzle.title));
     ASSERT_FALSE(docx.error) << *docx.error;
-    files += " '" + dir.write(d.name + ".docx", docx.bytes).string() + "'";
+    dir.write(d.name + ".docx", docx.bytes);
+    names.push_back(d.name);
   }
-  // A profile of its own, so the test neither meets nor leaves a user's settings.
-  int status = -1;
-  const std::string log = output("soffice -env:UserInstallation=file://" + (dir.path() / "profile").string() +
-                                     " --headless --convert-to pdf --outdir '" + dir.path().string() + "'" +
-                                     files + " 2>&1",
-                                 &status);
-  ASSERT_EQ(status, 0) << log;
-  for (const Document& d : documents) {
-    ASSERT_TRUE(std::filesystem::exists(dir.path() / (d.name + ".pdf"))) << d.name << "\n" << log;
-  }
-}
-
-int pageCount(const std::filesystem::path& pdf) {
-  static const std::regex pages("Pages:\\s+(\\d+)\\n");
-  const std::string info = output("pdfinfo '" + pdf.string() + "'");
-  std::smatch m;
-  return std::regex_search(info, m, pages) ? std::stoi(m[1]) : -1;
+  fixtures::convertToPdf(dir, names);
 }
 
 TEST(LibreOfficeTest, DocumentsPrintAsA4WithTitleLettersAndCredit) {

@@ -56,5 +56,42 @@ TEST(ZipWriterTest, APackedEntryAddsTheSameBytesAsItsData) {
   EXPECT_TRUE(ZipWriter().add("", packed));
 }
 
+// However the data is cut into pieces, the entry is the same bytes as the whole data added at once.
+TEST(ZipWriterTest, AnEntryWrittenInPiecesIsTheSameBytes) {
+  const std::string data = noise(50000) + std::string(400000, 'x') + "<a>שלום</a>" + noise(3000);
+  ZipWriter whole;
+  ASSERT_FALSE(whole.add("part", data));
+  ASSERT_FALSE(whole.close());
+  for (const size_t piece : {size_t{1} << 20, size_t{65536}, size_t{4093}, size_t{1}}) {
+    SCOPED_TRACE(piece);
+    ZipWriter zip;
+    ASSERT_FALSE(zip.begin("part"));
+    // Pieces of one byte only for the start: a whole run of them would take long.
+    const size_t end = piece == 1 ? 20000 : data.size();
+    for (size_t at = 0; at < end; at += piece) ASSERT_FALSE(zip.write(std::string_view(data).substr(at, piece)));
+    if (end < data.size()) ASSERT_FALSE(zip.write(std::string_view(data).substr(end)));
+    ASSERT_FALSE(zip.write(""));
+    ASSERT_FALSE(zip.end());
+    ASSERT_FALSE(zip.close());
+    EXPECT_EQ(zip.bytes(), whole.bytes());
+  }
+}
+
+TEST(ZipWriterTest, AnOpenEntryTakesNothingElse) {
+  ZipWriter zip;
+  EXPECT_TRUE(zip.write("x"));
+  EXPECT_TRUE(zip.end());
+  ASSERT_FALSE(zip.begin("a"));
+  EXPECT_TRUE(zip.begin("b"));
+  EXPECT_TRUE(zip.add("c", "x"));
+  PackedEntry packed;
+  EXPECT_TRUE(zip.pack("x", packed));
+  EXPECT_TRUE(zip.close());
+  ASSERT_FALSE(zip.write("x"));
+  ASSERT_FALSE(zip.end());
+  ASSERT_FALSE(zip.close());
+  EXPECT_TRUE(zip.begin("d"));
+}
+
 }  // namespace
 }  // namespace velorin
