@@ -111,8 +111,9 @@ test('the versions, the message and the clues come back after a restart; each ke
   await api(session.program, '/api/draft', {});
   const page = await openStudio(session.browser);
   await openOptions(page);
-  const sentAs = (on, expected) => on.waitForRequest((r) => r.url().endsWith('/api/draft')
-    && JSON.stringify(r.postDataJSON()) === JSON.stringify(expected));
+  // Answered, so that the program has it before it is stopped.
+  const sentAs = (on, expected) => on.waitForResponse((r) => r.url().endsWith('/api/draft')
+    && JSON.stringify(r.request().postDataJSON()) === JSON.stringify(expected) && r.ok());
   const base = { title: '', words: 'כלב = dog', level: 'medium', size: '0', showList: true, solution: true, finals: true };
   await page.fill('#words', base.words);
   await page.fill('#versions', '5');
