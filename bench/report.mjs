@@ -28,6 +28,9 @@ const ratio = (a, b) => (a && b ? `${(a / b).toFixed(2)}×` : '—');
 const studio = json('studio.json');
 const words8 = need(studio.words8, 'the 8-word build');
 const words30 = need(studio.words30, 'the 30-word build');
+const studioSet30 = need(studio.set30, 'the 30-version set built in the studio');
+const studioSet40 = need(studio.set40, 'the 40-version set built in the studio');
+const switched = need(studio.switch, 'the switch to the next version');
 const engine = json('engine.json');
 const chromiumCase = (key) => need(engine.chromium?.find((c) => c.key === key), `engine case ${key} in Chromium`);
 const nodeCase = (key) => need(engine.node?.find((c) => c.key === key), `engine case ${key} in Node`);
@@ -85,9 +88,14 @@ const rows = [
   ['click on the build button → preview drawn, 8 / 30 words (headless Chromium)',
     `${ms(words8.drawn.median)} / ${ms(words30.drawn.median)} median; on screen (next frame) ${ms(words8.painted.median)} / ${ms(words30.painted.median)}`,
     '—', '≤ 16 / ≤ 33 ms'],
+  ['click on the build button → every version built and the first drawn: 30 versions × 15 words of 5–7 letters, medium / 40 versions × 40 words of 8 letters, hard',
+    `${ms(studioSet30.drawn.median)} / ${ms(studioSet40.drawn.median)} median; on screen (next frame) ${ms(studioSet30.painted.median)} / ${ms(studioSet40.painted.median)}`,
+    '—', '≤ 100 / ≤ 300 ms'],
+  ['click on the next-version button of a set → that version on screen (next frame)',
+    `${ms(switched.median)} median (p95 ${ms(switched.p95)})`, '—', '≤ 16 ms'],
   ['navigation → studio page loaded',
-    `${ms(need(studio.loaded, 'page loading').median)} median (page ${(studio.page.bytes / 1024).toFixed(0)} KB, images ${(studio.page.imageBytes / 1024).toFixed(0)} KB)`,
-    '—', '≤ 120 ms'],
+    `${ms(need(studio.loaded, 'page loading').median)} median (page ${(studio.page.bytes / 1024).toFixed(0)} KB, images ${(studio.page.imageBytes / 1024).toFixed(0)} KB, word banks ${(need(studio.page.bankBytes, 'the word banks\' size') / 1024).toFixed(1)} KB)`,
+    '—', '≤ 120 ms; word banks ≤ 20 KB'],
   ['40 words × 8 letters, hard, automatic size, build in Chromium',
     `p95 ${ms(auto40.p95)} (median ${ms(auto40.median)})`, `Node p95 ${ms(nodeCase('auto40').p95)}`, 'p95 ≤ 10 ms'],
   ['the same 40 words on a fixed 12×12 (the word-drop path), in Chromium',

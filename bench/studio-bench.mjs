@@ -1,30 +1,59 @@
 // Figures for the studio page, against the real program in headless Chromium:
-//   - its size: the one HTML reply, with the emblem and logo inside it;
+//   - its size: the one HTML reply, with the emblem, the logo and the word banks inside it;
 //   - navigation → page loaded (DOMContentLoaded has run);
 //   - a click on the build button → the preview drawn: the click handler has ended with the new
-//     sheet laid out, and the next frame after it has been painted (the preview on screen).
-// Each run is a fresh browser context, so every click is the first build of a fresh window.
+//     sheet laid out, and the next frame after it has been painted (the preview on screen); for a
+//     class set, every version built and the first one drawn;
+//   - a click on the next-version button of a set → that version drawn, and on screen.
+// Each run is a fresh browser context, so every build click is the first build of a fresh window.
 // Before typing, a run waits until the page has been idle once, as a user who types the words
 // would; `--cold` clicks at once instead.
 //
 //   VELORIN_BIN=<path to velorin> node bench/studio-bench.mjs [--runs=N] [--cold] [--json=FILE]
 //
-// --runs: runs per word list (default 15; --quick means 1). --json writes the figures there.
+// --runs: runs per case (default 15; --quick means 1). --json writes the figures there.
 import { writeFileSync } from 'node:fs';
 import { launchBrowser } from '../tests/harness/chromium.mjs';
 import { api } from '../tests/harness/http.mjs';
 import { BASE } from '../tests/harness/port.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
+import { openOptions } from '../tests/harness/studio.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
 const RUNS = args.includes('--quick') ? 1 : Number(option('runs', 15));
 const COLD = args.includes('--cold');
+const SWITCHES = 5; // next-version clicks per set run
 const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';
-const LISTS = {
-  8: ['שופר', 'סוכה', 'לולב', 'אתרוג', 'ראש השנה', 'יום כיפור', 'סליחות', 'תשרי'],
-  30: Array.from({ length: 30 }, (_, i) => LETTERS.slice(i % 15, (i % 15) + 4 + (i % 4)) + LETTERS[i % 22]),
-};
+
+// Distinct words of random letters, from a fixed seed: lengths from `shortest` to `longest`.
+function randomWords(count, shortest, longest, seed) {
+  let a = seed >>> 0;
+  const random = () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(a ^ (a >>> 15), a | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  const words = new Set();
+  while (words.size < count) {
+    const length = shortest + Math.floor(random() * (longest - shortest + 1));
+    words.add(Array.from({ length }, () => LETTERS[Math.floor(random() * LETTERS.length)]).join(''));
+  }
+  return [...words];
+}
+
+// key: the figure's name; words; level; versions (1: a single puzzle).
+const CASES = [
+  { key: 'words8', name: '8 words', level: 'medium', versions: 1,
+    words: ['שופר', 'סוכה', 'לולב', 'אתרוג', 'ראש השנה', 'יום כיפור', 'סליחות', 'תשרי'] },
+  { key: 'words30', name: '30 words', level: 'medium', versions: 1,
+    words: Array.from({ length: 30 }, (_, i) => LETTERS.slice(i % 15, (i % 15) + 4 + (i % 4)) + LETTERS[i % 22]) },
+  { key: 'set30', name: 'a set of 30 versions, 15 words of 5–7 letters, medium', level: 'medium', versions: 30,
+    words: randomWords(15, 5, 7, 30) },
+  { key: 'set40', name: 'a set of 40 versions, 40 words of 8 letters, hard', level: 'hard', versions: 40,
+    words: randomWords(40, 8, 8, 40) },
+];
 
 function stats(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -33,24 +62,32 @@ function stats(values) {
 }
 const show = ({ median, p95 }) => `median ${median.toFixed(1)} ms, p95 ${p95.toFixed(1)} ms`;
 
-// In the page's own clock: the click's time stamp, the end of its handler (the preview's sheet is
-// in the document; the controller has laid it out to scale it), and the end of the next frame
-// (a message posted from requestAnimationFrame arrives once that frame has been painted).
+// In the page's own clock, for every click on the build or the next-version button: its time
+// stamp, the end of its handler (a new preview sheet is in the document; the controller has laid
+// it out to scale it), and the end of the next frame (a message posted from requestAnimationFrame
+// arrives once that frame has been painted).
 function marks() {
   addEventListener('DOMContentLoaded', () => {
-    document.getElementById('make').addEventListener('click', (e) => { window.benchClick = e.timeStamp; }, true);
-    new MutationObserver((_, observer) => {
-      if (!document.querySelector('#stage .paper .sheet')) return;
-      observer.disconnect();
-      window.benchDrawn = performance.now();
+    window.benchClicks = [];
+    for (const id of ['make', 'vNext']) {
+      document.getElementById(id).addEventListener('click', (e) => { window.benchClicks.push({ click: e.timeStamp }); }, true);
+    }
+    new MutationObserver((records) => {
+      const last = window.benchClicks.at(-1);
+      if (!last || last.drawn !== undefined) return;
+      if (!records.some((r) => [...r.addedNodes].some((node) => node.classList?.contains('paper')))) return;
+      last.drawn = performance.now();
       requestAnimationFrame(() => {
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => { window.benchPainted = performance.now(); };
+        channel.port1.onmessage = () => { last.painted = performance.now(); };
         channel.port2.postMessage(0);
       });
-    }).observe(document.getElementById('stage'), { childList: true, subtree: true });
+    }).observe(document.getElementById('stage'), { childList: true });
   });
 }
+
+const painted = (tab, count) => tab.waitForFunction((k) => window.benchClicks.length === k
+  && window.benchClicks.at(-1).painted !== undefined, count);
 
 const sandbox = new Sandbox();
 const program = await sandbox.start();
@@ -61,34 +98,53 @@ try {
   const html = Buffer.byteLength(program.page);
   const images = [...program.page.matchAll(/data:image\/(?:png|webp);base64,[A-Za-z0-9+/=]+/g)]
     .reduce((sum, m) => sum + m[0].length, 0);
-  figures.page = { bytes: html, imageBytes: images };
-  console.log(`studio page: ${html} bytes of HTML, of which embedded images ${images} bytes`);
+  const banks = Buffer.byteLength(/<script type="application\/json" id="wordBanks">([\s\S]*?)<\/script>/.exec(program.page)?.[1] ?? '');
+  figures.page = { bytes: html, imageBytes: images, bankBytes: banks };
+  console.log(`studio page: ${html} bytes of HTML, of which embedded images ${images} bytes, word banks ${banks} bytes`);
 
   const loaded = [];
-  for (const [count, words] of Object.entries(LISTS)) {
+  const switches = [];
+  for (const { key, name, level, versions, words } of CASES) {
     const drawn = [];
-    const painted = [];
+    const shown = [];
     for (let i = 0; i < RUNS; i++) {
+      // Every run starts from the form's defaults, whatever the run before it left.
+      await api(program, '/api/draft', {});
       const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
       await context.addInitScript(marks);
       const tab = await context.newPage();
       await tab.goto(BASE + '/');
       await tab.locator('#levelHint:not(:empty)').waitFor();
       if (!COLD) await tab.evaluate(() => new Promise((resolve) => requestIdleCallback(resolve)));
+      await tab.check(`input[name="level"][value="${level}"]`);
+      if (versions > 1) {
+        await openOptions(tab);
+        await tab.fill('#versions', String(versions));
+      }
       await tab.fill('#words', words.join('\n'));
       await tab.click('#make');
-      await tab.waitForFunction(() => window.benchPainted !== undefined);
-      const [click, done, shown, ready] = await tab.evaluate(() => [window.benchClick, window.benchDrawn,
-        window.benchPainted, performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd]);
+      await painted(tab, 1);
+      if (versions > 1) {
+        if (await tab.locator('#switch').isHidden()) throw new Error(`${name}: no set was built: ${await tab.textContent('#warn')}`);
+        for (let k = 0; k < SWITCHES; k++) {
+          await tab.click('#vNext');
+          await painted(tab, k + 2);
+        }
+      }
+      const [clicks, ready] = await tab.evaluate(() => [window.benchClicks,
+        performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd]);
       loaded.push(ready);
-      drawn.push(done - click);
-      painted.push(shown - click);
+      drawn.push(clicks[0].drawn - clicks[0].click);
+      shown.push(clicks[0].painted - clicks[0].click);
+      for (const c of clicks.slice(1)) switches.push(c.painted - c.click);
       await context.close();
     }
-    figures[`words${count}`] = { drawn: stats(drawn), painted: stats(painted) };
-    console.log(`${count} words, ${RUNS} runs${COLD ? ', clicked at once' : ''}: click → preview laid out ${show(stats(drawn))};`
-      + ` → next frame painted ${show(stats(painted))}`);
+    figures[key] = { drawn: stats(drawn), painted: stats(shown) };
+    console.log(`${name}, ${RUNS} runs${COLD ? ', clicked at once' : ''}: click → preview laid out ${show(stats(drawn))};`
+      + ` → next frame painted ${show(stats(shown))}`);
   }
+  figures.switch = stats(switches);
+  console.log(`next version of a set, ${switches.length} clicks: click → next frame painted ${show(figures.switch)}`);
   figures.loaded = stats(loaded);
   console.log(`navigation → page loaded (DOMContentLoaded), ${loaded.length} loads: ${show(figures.loaded)}`);
 } finally {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures in docs/images from the real program in headless
-# Chromium: the studio with a built puzzle, and a printed puzzle page beside its
-# solution. Run it again whenever the pages change, and commit the pictures.
+# Chromium: the studio with a built puzzle, a printed puzzle page beside its
+# solution, the studio with a class set, and a printed sheet of picture clues
+# beside its solution. Run it again whenever the pages change, and commit the
+# pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --test  # Chromium, playwright-core, poppler

@@ -7,9 +7,8 @@
 // Takes: sendDraft, resendDraft, saveDraft, keptForm, restore, openBank, closeBank, useBank,
 // Takes: showBankChoice, bankEdited
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
-// Gives: drawAhead, forget, fit, setView,
-// Gives: showSwitch, step, printPuzzle, openPath, saveAs, showLevelHint, aboutFrom, openAbout,
-// Gives: closeAbout, accept, live, editPuzzles, maker
+// Gives: drawAhead, forget, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
+// Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
 
 // The versions built, in order (one for a single puzzle), and the one in the preview.
 let puzzles = null;
@@ -214,7 +213,7 @@ function live(id, event, change) {
   });
 }
 
-// Title and word-list changes reach every version at once.
+// The title and the word-list option reach every version at once.
 function editPuzzles(change) {
   if (!puzzles) return;
   puzzles.forEach(change);
@@ -223,11 +222,11 @@ function editPuzzles(change) {
 }
 
 live("title", "input", () => editPuzzles((p) => { p.title = $("title").value.trim(); }));
-// The message fits or not by the words, the level, the size, the final letters, the version mode
-// and the clues option: its hint follows each of them.
 live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
 // Neither sheet shows the solution option, so there is nothing to redraw.
 live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
+// The message fits or not by the words, the level, the size, the final letters, the version mode
+// and the clues option: its hint follows each of them.
 live("words", "input", () => {
   bankEdited();
   updateCount();

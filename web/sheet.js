@@ -85,7 +85,7 @@ function drawSheet(p, answers, emblem, credit) {
       var clue = clueAt(i);
       longest = Math.max(longest, isEmoji(clue) ? 2 : Array.from(clue).length);
     }
-    return longest > 22 ? 2 : longest > 12 ? 3 : cols;
+    return longest > 16 ? 2 : longest > 9 ? 3 : cols;
   }
 
   function wordList() {
@@ -175,9 +175,19 @@ function drawSheet(p, answers, emblem, credit) {
 
   // The cell side s: up to 15 mm, 178 mm across the grid, and 172 mm down it beside the word
   // list or 200 mm without it; less when a title of several lines, a long list, the message's
-  // lines or the clue pairs leave less room above the footer. That room is measured once, on the
-  // sheet with its grid still empty, so the grid is drawn once at its final size.
-  var s = Math.min(15, 178 / n, (withList ? 172 : 200) / n, roomForGrid() / n);
+  // lines or the clue pairs leave less room above the footer. That room is measured on the sheet
+  // with its grid still empty, so the grid is drawn once at its final size.
+  var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
+  var room = roomForGrid();
+  // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
+  // the grid has its full size or at least 120 mm.
+  var fit = 1;
+  while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
+    fit = Math.round(fit * 10 - 1) / 10;
+    sheet.style.setProperty("--fit", fit);
+    room = roomForGrid();
+  }
+  var s = Math.min(wanted, room / n);
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
   // out out of sight for this one reading and taken out again.

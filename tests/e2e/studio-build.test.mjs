@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { browserSession } from '../harness/session.mjs';
-import { openStudio } from '../harness/studio.mjs';
+import { openStudio, sentRecord } from '../harness/studio.mjs';
 
 const SHORT = 'מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ';
 const FEW = 'צריך לפחות שתי מילים.';
@@ -23,20 +23,6 @@ async function fillForm(on, { words, title, level, size, showList, finals }) {
   if (showList !== undefined) await on.setChecked('#showList', showList);
   if (finals !== undefined) await on.setChecked('#finals', finals);
   if (words !== undefined) await on.fill('#words', words);
-}
-
-// The puzzle record that the print button sends, caught on its way and refused.
-async function sentRecord(on) {
-  let record = null;
-  await on.route('**/api/print', (route) => {
-    record = route.request().postDataJSON();
-    return route.fulfill({ status: 400, contentType: 'text/plain; charset=utf-8', body: 'לא עכשיו\n' });
-  });
-  await on.click('#print');
-  await on.locator('#toast:not([hidden])').waitFor();
-  await on.unroute('**/api/print');
-  await on.click('#toastX');
-  return record;
 }
 
 async function actionsEnabled(on) {

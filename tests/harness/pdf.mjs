@@ -27,9 +27,11 @@ export function pdfPages(file) {
   return { pages, sizes };
 }
 
-// The text of a PDF, one trimmed line per element, without direction marks.
-export function pdfLines(file) {
-  return execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' })
+// The text of a PDF, or of its page number `page` (from 1), one trimmed line per element,
+// without direction marks.
+export function pdfLines(file, page) {
+  const only = page === undefined ? [] : ['-f', String(page), '-l', String(page)];
+  return execFileSync('pdftotext', [...only, file, '-'], { encoding: 'utf8' })
     .replace(/[\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, '')
     .split('\n').map((line) => line.trim()).filter(Boolean);
 }

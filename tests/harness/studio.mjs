@@ -1,5 +1,6 @@
 // The studio page in Chromium: opening it on the running program, and the few
-// steps that many tests take (building a puzzle, reading the grid).
+// steps that many tests take (building a puzzle, the options beyond one puzzle, reading the
+// grid, catching what the print button sends).
 import { BASE } from './port.mjs';
 
 // Opens the studio and waits until it has taken in the saved state (the level's
@@ -29,4 +30,30 @@ export async function buildPuzzle(page, words = WORDS) {
 // The letters of the preview's grid, row by row.
 export function gridLetters(page) {
   return page.locator('.paper .sheet__cell').allTextContents();
+}
+
+// Unfolds the options beyond a single puzzle (versions, hidden message, clues).
+export async function openOptions(page) {
+  if (!(await page.locator('#more').evaluate((d) => d.open))) await page.click('#more summary');
+}
+
+// Builds from the form as it stands and waits for the preview; returns the notes shown, if any.
+export async function build(page) {
+  await page.click('#make');
+  await page.locator('#stage .paper .sheet').waitFor();
+  return (await page.isVisible('#warn')) ? page.textContent('#warn') : '';
+}
+
+// The record or the set that the print button sends, caught on its way and refused.
+export async function sentRecord(page) {
+  let record = null;
+  await page.route('**/api/print', (route) => {
+    record = route.request().postDataJSON();
+    return route.fulfill({ status: 400, contentType: 'text/plain; charset=utf-8', body: 'לא עכשיו\n' });
+  });
+  await page.click('#print');
+  await page.locator('#toast:not([hidden])').waitFor();
+  await page.unroute('**/api/print');
+  await page.click('#toastX');
+  return record;
 }

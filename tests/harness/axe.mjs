@@ -1,0 +1,11 @@
+// The accessibility check of a part of a page with axe-core (the npm package), in the page itself.
+import { createRequire } from 'node:module';
+
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// The rules that part breaks, one line each: "rule: the elements".
+export async function axeViolations(page, selector) {
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({ path: AXE });
+  const { violations } = await page.evaluate((include) => window.axe.run(include, { resultTypes: ['violations'] }), selector);
+  return violations.map((v) => `${v.id}: ${v.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+}
