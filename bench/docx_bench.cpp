@@ -57,13 +57,8 @@ void BM_buildDocx(benchmark::State& state) {
 
 BENCHMARK(BM_buildDocx)->Args({8, 6})->Args({25, 60})->Unit(benchmark::kMicrosecond);
 
-// Args: versions, board size, words.
-void BM_buildDocxSet(benchmark::State& state) {
-  PuzzleSet set;
-  for (int v = 0; v < state.range(0); ++v) {
-    set.versions.push_back(sample(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), v));
-    set.versions.back().label = "גרסה " + std::to_string(v + 1);
-  }
+// Times buildDocx of `set` and reports the document's size.
+void timeSet(benchmark::State& state, const PuzzleSet& set) {
   const std::string name = fileName(set);
   size_t bytes = 0;
   for (auto _ : state) {
@@ -72,6 +67,16 @@ void BM_buildDocxSet(benchmark::State& state) {
     benchmark::DoNotOptimize(docx);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Args: versions, board size, words.
+void BM_buildDocxSet(benchmark::State& state) {
+  PuzzleSet set;
+  for (int v = 0; v < state.range(0); ++v) {
+    set.versions.push_back(sample(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), v));
+    set.versions.back().label = "גרסה " + std::to_string(v + 1);
+  }
+  timeSet(state, set);
 }
 
 BENCHMARK(BM_buildDocxSet)->Args({40, 22, 40})->Unit(benchmark::kMillisecond);
@@ -92,14 +97,7 @@ void BM_buildDocxFullestSet(benchmark::State& state) {
     }
     set.versions.push_back(std::move(p));
   }
-  const std::string name = fileName(set);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    DocxResult docx = buildDocx(set, name);
-    bytes = docx.bytes.size();
-    benchmark::DoNotOptimize(docx);
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
+  timeSet(state, set);
 }
 
 BENCHMARK(BM_buildDocxFullestSet)->Unit(benchmark::kMillisecond);

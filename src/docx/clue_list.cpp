@@ -108,13 +108,7 @@ std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& la
   const size_t k = static_cast<size_t>(layout.columns);
   const std::string width = std::to_string(listColumnWidth(layout.columns));
   const RunLook look{layout.size, false, kNavy, true, RunFont::text};
-  std::string out = tableStart();
-  for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
-    out += std::string("<w:") + side + R"( w:val="nil"/>)";
-  }
-  out += "</w:tblBorders></w:tblPr><w:tblGrid>";
-  for (size_t j = 0; j < k; ++j) out += R"(<w:gridCol w:w=")" + width + R"("/>)";
-  out += "</w:tblGrid>";
+  std::string out = borderlessTableStart(k, width);
   for (size_t i = 0; i < entries.size(); i += k) {
     out += "<w:tr>";
     for (size_t j = 0; j < k; ++j) {

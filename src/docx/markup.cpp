@@ -67,4 +67,15 @@ std::string tableStart() {
   return R"(<w:tbl><w:tblPr><w:bidiVisual/><w:jc w:val="center"/><w:tblLayout w:type="fixed"/><w:tblBorders>)";
 }
 
+std::string borderlessTableStart(size_t columns, const std::string& width) {
+  std::string out = tableStart();
+  for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+    out += std::string("<w:") + side + R"( w:val="nil"/>)";
+  }
+  out += "</w:tblBorders></w:tblPr><w:tblGrid>";
+  for (size_t j = 0; j < columns; ++j) out += R"(<w:gridCol w:w=")" + width + R"("/>)";
+  out += "</w:tblGrid>";
+  return out;
+}
+
 }  // namespace velorin

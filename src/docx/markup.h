@@ -1,5 +1,6 @@
 // The small WordprocessingML templates that the body and the footer share.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,9 @@ std::string border(std::string_view side, int width, std::string_view colour);
 // The start of a right-to-left, centred table of fixed layout, up to the
 // opening of its borders.
 std::string tableStart();
+
+// The start of such a table without borders and with `columns` columns of
+// `width` twips each, up to its first row: the word and clue lists.
+std::string borderlessTableStart(size_t columns, const std::string& width);
 
 }  // namespace velorin

@@ -21,13 +21,7 @@ std::string wordList(const Puzzle& p) {
 
   const size_t k = listColumns(words.size());
   const std::string width = std::to_string(listColumnWidth(static_cast<int>(k)));
-  std::string out = tableStart();
-  for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
-    out += std::string("<w:") + side + R"( w:val="nil"/>)";
-  }
-  out += "</w:tblBorders></w:tblPr><w:tblGrid>";
-  for (size_t j = 0; j < k; ++j) out += R"(<w:gridCol w:w=")" + width + R"("/>)";
-  out += "</w:tblGrid>";
+  std::string out = borderlessTableStart(k, width);
 
   for (size_t i = 0; i < words.size(); i += k) {
     out += "<w:tr>";
