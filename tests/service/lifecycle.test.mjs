@@ -86,25 +86,29 @@ describe('start', () => {
 });
 
 describe('idle watchdog', () => {
+  // The program looks every 5 s, so it ends between 45 and 50 s after the
+  // last guarded call; the upper bound leaves room for a slow exit under Wine
+  // on a busy machine.
   test('ends the program with code 0 once no guarded call came for more than 45 s', { timeout: 90_000 }, async () => {
     const sandbox = new Sandbox();
     const program = await sandbox.start();
     const started = performance.now();
-    let code = null;
-    program.exited.then((end) => { code = end; });
+    let end = null, endedAt = null;
+    program.exited.then((ended) => { end = ended; endedAt = performance.now(); });
     // Guarded calls keep it alive; rejected ones do not.
     await sleep(20_000);
+    const pingSent = performance.now();
     assert.equal((await api(program, '/api/ping')).status, 200);
-    const lastCall = performance.now();
-    while (code === null && performance.now() - lastCall < 60_000) {
+    const pingAnswered = performance.now();
+    while (end === null && performance.now() - pingAnswered < 60_000) {
       await request({ method: 'POST', path: '/api/ping', headers: { 'X-Token': 'wrong' } }).catch(() => {});
-      if (performance.now() - lastCall < 44_000) assert.equal(code, null, 'still alive before 45 s of silence');
-      await sleep(2_000);
+      if (performance.now() - pingAnswered < 44_000) assert.equal(end, null, 'still alive before 45 s of silence');
+      await sleep(1_000);
     }
-    const end = await program.exited;
-    const silence = (performance.now() - lastCall) / 1000;
+    await program.exited;
     assert.deepEqual(end, { code: 0, signal: null });
-    assert.ok(silence > 45 && silence < 53, `ended after ${silence} s of silence`);
-    assert.ok((performance.now() - started) / 1000 > 65, 'the early call kept it alive');
+    const silence = [(endedAt - pingAnswered) / 1000, (endedAt - pingSent) / 1000];
+    assert.ok(silence[0] > 45 && silence[1] < 56, `ended after ${silence.join('–')} s of silence`);
+    assert.ok((endedAt - started) / 1000 > 65, 'the early call kept it alive');
   });
 });
