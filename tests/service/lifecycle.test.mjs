@@ -86,9 +86,9 @@ describe('start', () => {
 });
 
 describe('idle watchdog', () => {
-  // The program looks every 5 s, so it ends between 45 and 50 s after the
-  // last guarded call; the upper bound leaves room for a slow exit under Wine
-  // on a busy machine.
+  // The program looks every 5 s, so it ends between 45 and 50 s after it
+  // took the last guarded call, somewhere between sending it and its answer;
+  // the upper bound leaves room for a slow exit under Wine on a busy machine.
   test('ends the program with code 0 once no guarded call came for more than 45 s', { timeout: 90_000 }, async () => {
     const sandbox = new Sandbox();
     const program = await sandbox.start();
@@ -102,13 +102,13 @@ describe('idle watchdog', () => {
     const pingAnswered = performance.now();
     while (end === null && performance.now() - pingAnswered < 60_000) {
       await request({ method: 'POST', path: '/api/ping', headers: { 'X-Token': 'wrong' } }).catch(() => {});
-      if (performance.now() - pingAnswered < 44_000) assert.equal(end, null, 'still alive before 45 s of silence');
+      if (performance.now() - pingSent < 44_000) assert.equal(end, null, 'still alive before 45 s of silence');
       await sleep(1_000);
     }
     await program.exited;
     assert.deepEqual(end, { code: 0, signal: null });
     const silence = [(endedAt - pingAnswered) / 1000, (endedAt - pingSent) / 1000];
-    assert.ok(silence[0] > 45 && silence[1] < 56, `ended after ${silence.join('–')} s of silence`);
+    assert.ok(silence[1] > 45 && silence[0] < 54, `ended after ${silence.join('–')} s of silence`);
     assert.ok((endedAt - started) / 1000 > 65, 'the early call kept it alive');
   });
 });
