@@ -43,31 +43,25 @@ Puzzle sample(int n, int words, int version = 0) {
   return p;
 }
 
-void BM_buildDocx(benchmark::State& state) {
-  const Puzzle p = sample(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const std::string name = fileName(p.title);
+// Times buildDocx of `document` (a puzzle or a set), named as a save names
+// it, and reports the document's size.
+template <class Document>
+void timeDocx(benchmark::State& state, const Document& document, const std::string& name) {
   size_t bytes = 0;
   for (auto _ : state) {
-    DocxResult docx = buildDocx(p, name);
+    DocxResult docx = buildDocx(document, name);
     bytes = docx.bytes.size();
     benchmark::DoNotOptimize(docx);
   }
   state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_buildDocx(benchmark::State& state) {
+  const Puzzle p = sample(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  timeDocx(state, p, fileName(p.title));
 }
 
 BENCHMARK(BM_buildDocx)->Args({8, 6})->Args({25, 60})->Unit(benchmark::kMicrosecond);
-
-// Times buildDocx of `set` and reports the document's size.
-void timeSet(benchmark::State& state, const PuzzleSet& set) {
-  const std::string name = fileName(set);
-  size_t bytes = 0;
-  for (auto _ : state) {
-    DocxResult docx = buildDocx(set, name);
-    bytes = docx.bytes.size();
-    benchmark::DoNotOptimize(docx);
-  }
-  state.counters["bytes"] = static_cast<double>(bytes);
-}
 
 // Args: versions, board size, words.
 void BM_buildDocxSet(benchmark::State& state) {
@@ -76,7 +70,7 @@ void BM_buildDocxSet(benchmark::State& state) {
     set.versions.push_back(sample(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), v));
     set.versions.back().label = "גרסה " + std::to_string(v + 1);
   }
-  timeSet(state, set);
+  timeDocx(state, set, fileName(set));
 }
 
 BENCHMARK(BM_buildDocxSet)->Args({40, 22, 40})->Unit(benchmark::kMillisecond);
@@ -97,7 +91,7 @@ void BM_buildDocxFullestSet(benchmark::State& state) {
     }
     set.versions.push_back(std::move(p));
   }
-  timeSet(state, set);
+  timeDocx(state, set, fileName(set));
 }
 
 BENCHMARK(BM_buildDocxFullestSet)->Unit(benchmark::kMillisecond);

@@ -41,18 +41,16 @@ const percent = (x, digits = 0) => `${(x * 100).toFixed(digits)} %`;
 const pdf = json('pdf.json');
 need(pdf.api, 'the PDF export');
 
-// Google Benchmark: the median of the repetitions when there are some, else the one run.
-const docxRuns = json('docx.json').benchmarks.filter((b) => b.name.startsWith('BM_buildDocx/25/60'));
-const docxRun = docxRuns.find((b) => b.aggregate_name === 'median') ?? docxRuns[0];
-need(docxRun, 'buildDocx 25×25 with 60 words');
-const docxScale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[docxRun.time_unit];
-// The same for the class sets of 40 versions: plain, and at their fullest.
+// Google Benchmark's figures of a case, in ms: the median of the repetitions when there are
+// some, else the one run.
 function docxCase(prefix, what) {
   const runs = json('docx.json').benchmarks.filter((b) => b.name.startsWith(prefix));
   const run = need(runs.find((b) => b.aggregate_name === 'median') ?? runs[0], what);
   const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[run.time_unit];
   return { cpu: run.cpu_time * scale, real: run.real_time * scale, bytes: run.bytes };
 }
+const docx60 = docxCase('BM_buildDocx/25/60', 'buildDocx 25×25 with 60 words');
+// The class sets of 40 versions: plain, and at their fullest.
 const docxSet = docxCase('BM_buildDocxSet/40/22/40', 'buildDocx of the set of 40');
 const docxFullest = docxCase('BM_buildDocxFullestSet', 'buildDocx of the fullest set of 40');
 need(pdf.setApi, 'the PDF export of the set of 40');
@@ -116,8 +114,8 @@ const rows = [
   ['`POST /api/ping` requests/s, 1 / 16 connections', `${perSecond(ping1)} / ${perSecond(ping16)}`,
     `nginx ${peerPerSecond(ping1)} / ${peerPerSecond(ping16)}`, '≥ 0.7× / ≥ 0.6× nginx'],
   ['resident memory idle / after a 10-second load', memory ? `${mb(Number(memory[1]))} / ${mb(Number(memory[2]))}` : '?', '—', '≤ 10 / ≤ 12 MB'],
-  ['`buildDocx` 25×25 with 60 words', `${ms(docxRun.cpu_time * docxScale, 2)} (CPU time)`,
-    `wall ${ms(docxRun.real_time * docxScale, 2)}`, '≤ 2 ms'],
+  ['`buildDocx` 25×25 with 60 words', `${ms(docx60.cpu, 2)} (CPU time)`,
+    `wall ${ms(docx60.real, 2)}`, '≤ 2 ms'],
   ['`/api/pdf` beside the same Chromium printing from the command line',
     pdf.direct ? `${(pdf.api / 1000).toFixed(2)} s / ${(pdf.direct / 1000).toFixed(2)} s` : `${(pdf.api / 1000).toFixed(2)} s`,
     pdf.direct ? `${ratio(pdf.api, pdf.direct)} of the command line` : '—', '≤ 1.1×'],

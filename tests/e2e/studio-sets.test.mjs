@@ -153,6 +153,16 @@ function fittingMessage(versionMode) {
   throw new Error('no length fits');
 }
 
+// A fresh studio with the test words and a message that fits them typed in.
+async function studioWithMessage() {
+  const page = await freshStudio();
+  await openOptions(page);
+  await page.fill('#words', WORDS.join('\n'));
+  const message = fittingMessage();
+  await page.fill('#message', message);
+  return { page, message, letters: E.messageLetters(message, true) };
+}
+
 // A build that fits is made in at least 99 tries in 100: a rare miss is tried again.
 async function buildMessage(page) {
   for (let tries = 0; tries < 3; tries++) {
@@ -201,12 +211,7 @@ test('the message counter counts its letters and tells which lengths fit, as the
 });
 
 test('a build with a message: the answer line on the puzzle sheet, the shaded cells spelling it on the solution', async () => {
-  const page = await freshStudio();
-  await openOptions(page);
-  await page.fill('#words', WORDS.join('\n'));
-  const message = fittingMessage();
-  const letters = E.messageLetters(message, true);
-  await page.fill('#message', message);
+  const { page, message, letters } = await studioWithMessage();
   await buildMessage(page);
   assert.equal(await page.locator('.paper .sheet__blank').count(), letters.length);
   assert.equal(await page.locator('.paper .sheet__ask').count(), 1);
@@ -220,12 +225,7 @@ test('a build with a message: the answer line on the puzzle sheet, the shaded ce
 });
 
 test('a set of three with a message: every version spells it, and prints on six sheets', async () => {
-  const page = await freshStudio();
-  await openOptions(page);
-  await page.fill('#words', WORDS.join('\n'));
-  const message = fittingMessage();
-  const letters = E.messageLetters(message, true);
-  await page.fill('#message', message);
+  const { page, letters } = await studioWithMessage();
   await page.fill('#versions', '3');
   await buildMessage(page);
   await page.click('#tAnswers');
