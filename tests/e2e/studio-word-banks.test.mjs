@@ -1,7 +1,7 @@
 // The word bank dialog on the studio page: reached and left by keyboard, announced, free of
 // accessibility faults; a theme fills the word box (replacing or adding, all of it or some at
 // random, with picture clues), fills an empty title, and is taken back by the browser's undo or by
-// the "בטל" button.
+// the "ביטול" button.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
