@@ -4,8 +4,8 @@
 // Takes: CREDIT, EMBLEM, drawSheet, HINTS, LEVEL_NAMES, makeSet, warmUp, $, isolate, hideToast,
 // Takes: toast, shield, checkedLevel, readWords, clampVersions, showVersionMode, buildOptions,
 // Takes: updateCount, showCluesHint, showMessageFit, showWarn, showBuilt, call, UNREAD,
-// Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank, closeBank, useBank,
-// Takes: showBankChoice, bankEdited
+// Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
+// Takes: closeBank, useBank, showBankChoice, bankEdited
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
 // Gives: drawAhead, forget, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
 // Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
