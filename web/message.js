@@ -93,7 +93,7 @@ function lettersBy(k) {
 
 // The notes when a message does not fit: what to change, with numbers. `fixed`: the size is fixed.
 const MESSAGE_NOTE = {
-  none: "במסר הנסתר אין אותיות בעברית.",
+  none: "במסר הנסתר אין אותיות בעברית: כתבו אותו בעברית.",
   long: (k, fixed) => "המסר ארוך " + lettersBy(k) + " ממספר המשבצות הפנויות בלוח: קצרו אותו או " +
     (fixed ? "בחרו לוח גדול יותר." : "הורידו מילים."),
   short: (k, advice) => "המסר קצר " + lettersBy(k) + " ממספר המשבצות הפנויות בלוח: " + advice,

@@ -92,7 +92,7 @@ test("the notes of a message that does not fit: what to change, with the numbers
     [two, 20, "שלום", ["בלוח בגודל הזה נשארות יותר מ־120 משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים."]],
     // Forty words of twelve letters (480) fill even 22×22 (484) past what a message board allows.
     [randomWords(seeded(5), 40, 12).join("\n"), 0, "שלום", ["המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."]],
-    [two, 0, "?! 2024", ["במסר הנסתר אין אותיות בעברית."]],
+    [two, 0, "?! 2024", ["במסר הנסתר אין אותיות בעברית: כתבו אותו בעברית."]],
   ];
   for (const [text, size, message, notes] of cases) {
     const read = W.parseWords(text, true);
