@@ -35,9 +35,9 @@ const HINTS = {
   hard: "מילים בכל הכיוונים, גם הפוך ובאלכסון עולה, עם אותיות מטעות.",
 };
 
-// The warning sentences, word for word; for one word, in the singular. Each of the teacher's entries
-// in a list stands in an isolate of its own (FSI … PDI), so that Latin letters, digits and
-// punctuation in one keep their order and stay apart from the sentence and the next entry.
+// The warning sentences, word for word; for one word, in the singular. Each of the teacher's
+// entries in a list stands in an isolate of its own (FSI … PDI), so that Latin letters, digits
+// and punctuation in one keep their order and stay apart from the sentence and the next entry.
 const NOTE = {
   items: (shows) => shows.map((show) => "\u2068" + show + "\u2069").join(", "),
   short: (shows) => (shows.length === 1
