@@ -97,6 +97,7 @@ if [ ! -f deps/cpp-httplib/httplib.h ] || [ "$(cat deps/cpp-httplib/VERSION 2>/d
   bash scripts/fetch-httplib.sh "$version"
 fi
 
-if [ $want_test -eq 1 ] && { [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/axe-core ]; }; then
+if [ $want_test -eq 1 ] && { [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/axe-core ] ||
+  [ ! -d node_modules/unicode-emoji-json ]; }; then
   npm install --no-audit --no-fund --no-package-lock
 fi

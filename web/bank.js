@@ -1,7 +1,7 @@
 // The word bank: a dialog of ready themes whose words go into the word box, replacing or adding
 // to what is there, all of a theme or some drawn at random, with pictures as clues where the
 // theme has them; the title is filled when it is empty. Its change can be taken back with the
-// browser's own undo in the word box, or with the "בטל" button that it leaves under the box.
+// browser's own undo in the word box, or with the "ביטול" button that it leaves under the box.
 //
 // It declares functions and the dialog's state and runs nothing at load; the controller wires
 // openBank to the button. What it writes reaches the form as typing does, through the fields'
@@ -151,11 +151,13 @@ function useBank() {
   if (pictures) setField("clues", true);
   writeWords(adding ? (text.endsWith("\n") ? "" : "\n") + lines : lines, !adding);
   if ($("title").value.trim() === "") setField("title", bank.name);
-  const count = picks.length === 1 ? "מילה אחת" : picks.length + " מילים";
-  showBankNote((adding ? "נוספו " : "נכנסו ") + count + " מהנושא \"" + bank.name + "\".", true);
+  const said = picks.length === 1
+    ? (adding ? "נוספה" : "נכנסה") + " מילה אחת"
+    : (adding ? "נוספו " : "נכנסו ") + picks.length + " מילים";
+  showBankNote(said + " מהנושא \"" + bank.name + "\".", true);
 }
 
-// The line under the word box that says what the bank did; with undo, its "בטל" button.
+// The line under the word box that says what the bank did; with undo, its "ביטול" button.
 function showBankNote(text, undo) {
   const note = $("bankNote");
   note.replaceChildren();
@@ -167,7 +169,7 @@ function showBankNote(text, undo) {
   const button = document.createElement("button");
   button.type = "button";
   button.className = "chip";
-  button.textContent = "בטל";
+  button.textContent = "ביטול";
   button.addEventListener("click", bankUndo);
   note.append(button);
 }

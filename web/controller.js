@@ -1,11 +1,11 @@
 // The studio page's controller: builds and holds the puzzle or the class set, draws and scales
 // the preview of the version shown, prints and saves through the program, runs the terms dialog,
 // and wires it all up at load.
-// Takes: CREDIT, EMBLEM, drawSheet, HINTS, makeSet, warmUp, $, hideToast, toast, shield,
-// Takes: checkedLevel, readWords, clampVersions, showVersionMode, buildOptions, updateCount,
-// Takes: showCluesHint, showMessageFit, showWarn, showBuilt, call, showCallError, startPings,
-// Takes: sendDraft, resendDraft, saveDraft, keptForm, restore, openBank, closeBank, useBank,
-// Takes: showBankChoice, bankEdited
+// Takes: CREDIT, EMBLEM, drawSheet, HINTS, LEVEL_NAMES, makeSet, warmUp, $, isolate, hideToast,
+// Takes: toast, shield, checkedLevel, readWords, clampVersions, showVersionMode, buildOptions,
+// Takes: updateCount, showCluesHint, showMessageFit, showWarn, showBuilt, call, UNREAD,
+// Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
+// Takes: closeBank, useBank, showBankChoice, bankEdited
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
 // Gives: drawAhead, forget, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
 // Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
@@ -111,11 +111,15 @@ function setView(v) {
 
 // ---- the version switcher --------------------------------------------
 
-// Shown only for a set: "גרסה ב׳ מתוך 30", "גרסה קלה מתוך 3".
+// Shown only for a set: "גרסה ב׳ (2 מתוך 30)", and in a set of the three levels, whose labels
+// are the levels' names, "רמה קלה (1 מתוך 3)".
 function showSwitch() {
   const many = puzzles.length > 1;
   $("switch").hidden = !many;
-  if (many) $("vLabel").textContent = "גרסה " + puzzles[shown].label + " מתוך " + puzzles.length;
+  if (!many) return;
+  const p = puzzles[shown];
+  const kind = p.label === LEVEL_NAMES[p.level] ? "רמה " : "גרסה ";
+  $("vLabel").textContent = kind + p.label + " (" + (shown + 1) + " מתוך " + puzzles.length + ")";
 }
 
 // The next (1) or previous (-1) version, round from the last to the first.
@@ -134,7 +138,7 @@ async function printPuzzle() {
     const reply = await call("/api/print", sent());
     // Only our own print page may be opened from here.
     const url = new URL(reply.url, location.href);
-    if (url.origin !== location.origin) throw new Error("שגיאה");
+    if (url.origin !== location.origin) throw new Error(UNREAD);
     if (!window.open(url.href, "print", "width=900,height=1000")) {
       toast("החלון של ההדפסה לא נפתח.", true);
     }
@@ -156,7 +160,7 @@ async function saveAs(kind) {
   try {
     const reply = await call("/api/" + kind, sent());
     busy(false);
-    toast("נשמר: " + reply.name, false, [
+    toast(["נשמר: ", isolate(reply.name)], false, [
       { text: "פתיחת הקובץ", gold: true, action: () => openPath(reply.path) },
       { text: "פתיחת התיקייה", gold: false, action: () => openPath("") },
     ]);

@@ -35,12 +35,20 @@ const HINTS = {
   hard: "מילים בכל הכיוונים, גם הפוך ובאלכסון עולה, עם אותיות מטעות.",
 };
 
-// The warning sentences, word for word.
+// The warning sentences, word for word; for one word, in the singular. Each of the teacher's
+// entries in a list stands in an isolate of its own (FSI … PDI), so that Latin letters, digits
+// and punctuation in one keep their order and stay apart from the sentence and the next entry.
 const NOTE = {
-  short: (shows) => "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: " + shows.join(", ") + ".",
-  extra: (count) => "אפשר עד 40 מילים, אז " + count + " המילים האחרונות לא נכנסו.",
+  items: (shows) => shows.map((show) => "\u2068" + show + "\u2069").join(", "),
+  short: (shows) => (shows.length === 1
+    ? "מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: "
+    : "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ") + NOTE.items(shows) + ".",
+  extra: (count) => (count === 1
+    ? "אפשר עד 40 מילים, ולכן המילה האחרונה לא נכנסה."
+    : "אפשר עד 40 מילים, אז " + count + " המילים האחרונות לא נכנסו."),
   few: "צריך לפחות שתי מילים.",
-  long: (shows) => "לא נכנסו כי הן ארוכות מהלוח: " + shows.join(", ") + ". אפשר לבחור לוח גדול יותר.",
+  long: (shows) => (shows.length === 1 ? "לא נכנסה כי היא ארוכה מהלוח: " : "לא נכנסו כי הן ארוכות מהלוח: ") +
+    NOTE.items(shows) + ". אפשר לבחור לוח גדול יותר.",
   drop: (show) => "המילה \"" + show + "\" לא נכנסה ללוח בגודל הזה.",
   fail: "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.",
 };

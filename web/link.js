@@ -3,9 +3,10 @@
 //
 // It declares functions and the link's state and reads the product's name from the page; it starts
 // nothing: the controller calls startPings(), handing it what to do when the program is back.
-// Takes: TOKEN, $, toast, hideToast
+// Takes: TOKEN, $, isolate, toast, hideToast
 // Gives: gone, stale, whenBack, PRODUCT, LINK_TEXT, linkError, post, call, linkState, showLink,
-// Gives: setLink, lost, answered, showCallError, reloadPage, pinger, heard, startPings
+// Gives: setLink, lost, answered, UNREAD, FOLDER_ERROR, showCallError, reloadPage, pinger, heard,
+// Gives: startPings
 
 // Whether the last call found nobody at the address (the program has ended), and whether the
 // program has refused the page's token. A new run of the program has a new token, so a
@@ -18,8 +19,8 @@ let whenBack = () => {};
 const PRODUCT = document.getElementById("aboutTitle").textContent.trim();
 
 const LINK_TEXT = {
-  gone: "התוכנה נסגרה. כדי להמשיך, צריך לפתוח את " + PRODUCT + " שוב. מה שכתבת לא יאבד.",
-  stale: "התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבת לא יאבד.",
+  gone: "התוכנה נסגרה. כדי להמשיך, צריך לפתוח את " + PRODUCT + " שוב. מה שכתבתם לא יאבד.",
+  stale: "התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבתם לא יאבד.",
 };
 
 // A failure that the page reports itself: no answer at all, or a refused token. The
@@ -54,7 +55,7 @@ async function call(path, body) {
   try {
     return JSON.parse(text);
   } catch {
-    throw new Error("שגיאה");
+    throw new Error(UNREAD);
   }
 }
 
@@ -99,10 +100,19 @@ function answered() {
   setLink(false, stale);
 }
 
-// A failed print, save or open: the link's message, or the program's own text.
+// A reply of the program that the page cannot read.
+const UNREAD = "התוכנה החזירה תשובה שהדף לא הצליח לקרוא. נסו שוב.";
+
+// The program's sentence before the path of the puzzles folder that it could not create.
+const FOLDER_ERROR = "לא הצלחנו ליצור את התיקייה ";
+
+// A failed print, save or open: the link's message, or the program's own text, with the path of
+// a folder isolated from the sentence before it.
 function showCallError(err) {
   if (err.link) showLink();
-  else toast(err.message, true);
+  else if (err.message.startsWith(FOLDER_ERROR)) {
+    toast([FOLDER_ERROR, isolate(err.message.slice(FOLDER_ERROR.length), "ltr")], true);
+  } else toast(err.message, true);
 }
 
 // Reloading takes the new run's token with the page; the form's latest state is already in

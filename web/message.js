@@ -10,7 +10,7 @@
 // The studio's message counter calls messageFit(read, form); makeSet (sets.js) the rest.
 // Takes: clean, placeable
 // Gives: MESSAGE_MAX, messageText, messageLetters, DENSEST, crossingRoom, messageSizes, setLevels,
-// Gives: messageFit, lettersText, MESSAGE_NOTE, messageNotes
+// Gives: messageFit, lettersText, lettersBy, MESSAGE_NOTE, messageNotes
 //
 // A board of n×n cells whose words have L letters in all and cross each other in X cells leaves
 // n² − (L − X) cells free, so a message of m letters fits when the words cross in exactly
@@ -86,12 +86,17 @@ function lettersText(k) {
   return k === 1 ? "אות אחת" : k + " אותיות";
 }
 
+// "באות אחת", "ב־3 אותיות": by how much a message is longer or shorter.
+function lettersBy(k) {
+  return k === 1 ? "באות אחת" : "ב־" + k + " אותיות";
+}
+
 // The notes when a message does not fit: what to change, with numbers. `fixed`: the size is fixed.
 const MESSAGE_NOTE = {
-  none: "במסר הנסתר אין אותיות בעברית.",
-  long: (k, fixed) => "המסר ארוך " + (k === 1 ? "באות אחת" : "ב-" + k + " אותיות") +
-    " מכפי שנשאר בלוח: קצרו אותו או " + (fixed ? "בחרו לוח גדול יותר." : "הורידו מילים."),
-  short: (k, advice) => "המסר קצר " + (k === 1 ? "באות אחת" : "ב-" + k + " אותיות") + " מכפי שנשאר בלוח: " + advice,
+  none: "במסר הנסתר אין אותיות בעברית: כתבו אותו בעברית.",
+  long: (k, fixed) => "המסר ארוך " + lettersBy(k) + " ממספר המשבצות הפנויות בלוח: קצרו אותו או " +
+    (fixed ? "בחרו לוח גדול יותר." : "הורידו מילים."),
+  short: (k, advice) => "המסר קצר " + lettersBy(k) + " ממספר המשבצות הפנויות בלוח: " + advice,
   lengths: (a, b) => (a !== null && b !== null
     ? "אורכים שמתאימים למילים האלה: " + a + " או " + lettersText(b) + "."
     : "אורך שמתאים למילים האלה: " + lettersText(a === null ? b : a) + "."),
@@ -99,8 +104,8 @@ const MESSAGE_NOTE = {
     ? "המילים ממלאות את הלוח בגודל הזה ולא נשאר בו מקום למסר: בחרו לוח גדול יותר או פחות מילים."
     : "המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."),
   roomy: (fixed) => (fixed
-    ? "בלוח בגודל הזה נשארות יותר מ-" + MESSAGE_MAX + " משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים."
-    : "נשארות בלוח יותר מ-" + MESSAGE_MAX + " משבצות פנויות: הוסיפו מילים."),
+    ? "בלוח בגודל הזה נשארות יותר מ־" + MESSAGE_MAX + " משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים."
+    : "נשארות בלוח יותר מ־" + MESSAGE_MAX + " משבצות פנויות: הוסיפו מילים."),
   levels: "אין אורך מסר שמתאים לכל שלוש הרמות עם המילים האלה: נסו מילים אחרות, או גרסאות ברמה אחת.",
   fail: "לא הצלחנו להכניס את המסר ללוח. אפשר לנסות שוב, או לשנות מעט את המסר או את המילים.",
 };

@@ -33,11 +33,14 @@ function versionLabel(i) {
   return letters.length === 1 ? letters + "\u05F3" : letters[0] + "\u05F4" + letters[1];
 }
 
-// The notes on the clue lines that were left out or cut.
+// The notes on the clue lines that were left out or cut; for one line, in the singular.
 const CLUE_NOTE = {
-  empty: (shows) => "שורות בלי מילה או בלי רמז לא נכנסו: " + shows.join(", ") + ".",
-  cut: (shows) => "הרמזים של המילים האלה ארוכים מ-" + CLUE_MAX + " תווים וקוצרו: " +
-    shows.join(", ") + ".",
+  empty: (shows) => (shows.length === 1
+    ? "שורה בלי מילה או בלי רמז לא נכנסה: "
+    : "שורות בלי מילה או בלי רמז לא נכנסו: ") + NOTE.items(shows) + ".",
+  cut: (shows) => (shows.length === 1
+    ? "הרמז של המילה הזאת ארוך מ־" + CLUE_MAX + " תווים וקוצר: "
+    : "הרמזים של המילים האלה ארוכים מ־" + CLUE_MAX + " תווים וקוצרו: ") + NOTE.items(shows) + ".",
 };
 
 // What the form asks for -> { notes, puzzles: the records of the versions in order, or null }.

@@ -58,12 +58,15 @@ function drawSheet(p, answers, emblem, credit) {
     return span;
   }
 
+  // The version's label ends the subtitle, in bold. In a set of the three levels the label is the
+  // level's name: the level is then named once, by the label.
   function subtitle() {
+    var byLevel = label !== null && label === level;
     var sub = el("p", "sheet__sub", answers
       ? "המילים מסומנות במסגרת זהב"
-      : "מצאו את " + words.length + " המילים המסתתרות · רמה " + level);
+      : "מצאו את " + words.length + " המילים המסתתרות" + (byLevel ? "" : " · רמה " + level));
     if (label !== null) {
-      sub.appendChild(document.createTextNode(" · גרסה "));
+      sub.appendChild(document.createTextNode(byLevel ? " · רמה " : " · גרסה "));
       sub.appendChild(el("b", "", label));
     }
     return sub;

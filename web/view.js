@@ -4,11 +4,21 @@
 //
 // It declares functions and the message bar's timer and runs nothing at load.
 // Takes: parseWords, countLabel, VERSIONS_MAX, messageFit, lettersText, placeable, messageNotes
-// Gives: $, toastTimer, hideToast, toast, shield, checkedLevel, readWords, clampVersions,
+// Gives: $, isolate, toastTimer, hideToast, toast, shield, checkedLevel, readWords, clampVersions,
 // Gives: versionMode, sameVersions, showVersionMode, buildOptions, updateCount, WORDS_HINT,
 // Gives: showCluesHint, fitText, showMessageFit, showWarn, showBuilt
 
 const $ = (id) => document.getElementById(id);
+
+// A text that runs its own way inside a Hebrew sentence (a file's name, a path), as an isolate of
+// its own, so that its Latin letters, digits and marks keep their order and do not mix with the
+// sentence. `dir`: "ltr" for a path; without it the text's first letter decides.
+function isolate(text, dir) {
+  const bdi = document.createElement("bdi");
+  bdi.textContent = text;
+  if (dir) bdi.dir = dir;
+  return bdi;
+}
 
 // ---- message bar -------------------------------------------------------
 
@@ -19,10 +29,11 @@ function hideToast() {
   $("toast").hidden = true;
 }
 
+// text: a string, or a list of strings and isolates (isolate) set in turn, never as markup.
 // buttons: a list of { text, gold, action }; any list, even empty, keeps the bar 15 s.
 // stay: no time limit; the message stays until it is closed or replaced.
 function toast(text, bad, buttons, stay) {
-  $("toastText").textContent = text;
+  $("toastText").replaceChildren(...[].concat(text));
   const row = $("toastBtns");
   row.replaceChildren();
   for (const b of buttons || []) {

@@ -47,11 +47,17 @@ std::string documentStart() {
 
 std::string documentEnd() { return sectionProperties() + "</w:body></w:document>"; }
 
+// In a set of the three levels each version's label is its level's name, which then names the
+// level once: "רמה" before the label, and no level in the text before it.
+bool labelIsLevel(const Puzzle& p) { return hasLabel(p) && *p.label == levelName(p.level); }
+
+std::string labelLead(const Puzzle& p) { return labelIsLevel(p) ? " \u00B7 רמה " : " \u00B7 גרסה "; }
+
 // The subtitle's runs: its text, then the label, bold.
 std::string subtitleRuns(const Puzzle& p, bool solution) {
   const std::string text = subtitle(p, solution);
   if (!hasLabel(p)) return run(text, 24, false, kDarkGold);
-  return run(text + " \u00B7 גרסה ", 24, false, kDarkGold) +
+  return run(text + labelLead(p), 24, false, kDarkGold) +
          directionalRuns(*p.label, RunLook{24, true, kDarkGold, true, RunFont::text}, 24);
 }
 
@@ -84,12 +90,13 @@ std::string heading(const Puzzle& p, bool solution) {
 std::string subtitle(const Puzzle& p, bool solution) {
   if (solution) return "המילים מסומנות בצבע";
   const size_t words = p.words ? p.words->size() : 0;
-  return "מצאו את " + std::to_string(words) + " המילים המסתתרות \u00B7 רמה " + levelName(p.level);
+  const std::string found = "מצאו את " + std::to_string(words) + " המילים המסתתרות";
+  return labelIsLevel(p) ? found : found + " \u00B7 רמה " + levelName(p.level);
 }
 
 bool hasLabel(const Puzzle& p) { return p.label && !p.label->empty(); }
 
-std::string labelText(const Puzzle& p) { return hasLabel(p) ? " \u00B7 גרסה " + *p.label : ""; }
+std::string labelText(const Puzzle& p) { return hasLabel(p) ? labelLead(p) + *p.label : ""; }
 
 std::string pageOf(const Puzzle& p, bool solution) {
   std::string out;

@@ -17,11 +17,12 @@ std::string pageTitle(const Puzzle& p);
 std::string heading(const Puzzle& p, bool solution);
 
 // A page's subtitle before the version's label: the count of words and the
-// level, or what the solution page marks.
+// level (unless the label names it), or what the solution page marks.
 std::string subtitle(const Puzzle& p, bool solution);
 
 // Whether the version has a label (one that is not empty), and the part of
-// the subtitle that shows it: " · גרסה " and the label.
+// the subtitle that shows it: " · גרסה " and the label, or " · רמה " and the
+// label when it is the level's name.
 bool hasLabel(const Puzzle& p);
 std::string labelText(const Puzzle& p);
 

@@ -74,10 +74,13 @@ test('a set: every puzzle sheet in order, then the solution sheets of the versio
   }
 });
 
+// A set of the three levels labels each version with its level's name, which then names it once.
 test('a label ends both subtitles, in bold; without one the subtitles are as they were', async () => {
   const cases = [
     [{ label: 'ב׳' }, [PUZZLE_SUB(6, 'בינונית') + ' · גרסה ב׳', SOLUTION_SUB + ' · גרסה ב׳'], ['ב׳', 'ב׳']],
-    [{ label: 'קלה', level: 'easy' }, [PUZZLE_SUB(6, 'קלה') + ' · גרסה קלה', SOLUTION_SUB + ' · גרסה קלה'], ['קלה', 'קלה']],
+    [{ label: 'קלה', level: 'easy' }, ['מצאו את 6 המילים המסתתרות · רמה קלה', SOLUTION_SUB + ' · רמה קלה'], ['קלה', 'קלה']],
+    [{ label: 'קשה', level: 'hard' }, ['מצאו את 6 המילים המסתתרות · רמה קשה', SOLUTION_SUB + ' · רמה קשה'], ['קשה', 'קשה']],
+    [{ label: 'קלה', level: 'hard' }, [PUZZLE_SUB(6, 'קשה') + ' · גרסה קלה', SOLUTION_SUB + ' · גרסה קלה'], ['קלה', 'קלה']],
     [{ label: 'י״ג' }, [PUZZLE_SUB(6, 'בינונית') + ' · גרסה י״ג', SOLUTION_SUB + ' · גרסה י״ג'], ['י״ג', 'י״ג']],
     [{}, [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB], []],
     [{ label: null }, [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB], []],

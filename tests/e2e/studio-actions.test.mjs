@@ -52,7 +52,7 @@ test('failed calls show their message as a failure', async () => {
     ['/api/docx', '#docx', 400, 'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?\n',
       'לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?'],
     // The guard refuses only a token of an earlier run: the page is out of date.
-    ['/api/pdf', '#pdf', 403, 'forbidden\n', 'התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבת לא יאבד.', ['טעינה מחדש']],
+    ['/api/pdf', '#pdf', 403, 'forbidden\n', 'התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבתם לא יאבד.', ['טעינה מחדש']],
   ];
   for (const [route, button, status, body, shown, buttons = []] of cases) {
     await page.route('**' + route, (r) => r.fulfill({ status, body, contentType: 'text/plain; charset=utf-8' }));

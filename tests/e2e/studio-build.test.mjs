@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { browserSession } from '../harness/session.mjs';
 import { openStudio, sentRecord } from '../harness/studio.mjs';
 
-const SHORT = 'מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ';
+// The note on one entry too short, which it lists isolated.
+const SHORT = (show) => `מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: \u2068${show}\u2069.`;
 const FEW = 'צריך לפחות שתי מילים.';
 const FINAL_FORMS = /[ךםןףץ]/;
 
@@ -36,7 +37,7 @@ test('a build takes the form as it stands and shows its notes', async () => {
   await page.click('#make');
   await page.locator('#stage .paper .sheet').waitFor();
   assert.equal(await page.isVisible('#warn'), true);
-  assert.equal(await page.textContent('#warn'), SHORT + 'א.');
+  assert.equal(await page.textContent('#warn'), SHORT('א'));
   assert.equal(await page.textContent('#make'), '🔀 ערבוב מחדש');
   assert.deepEqual(await actionsEnabled(page), [true, true, true]);
   assert.equal(await page.locator('#stage .paper').count(), 1);
@@ -63,7 +64,7 @@ test('with no notes the box is hidden; a failed build changes only the notes', a
   await fillForm(page, { words: 'abc\nשולחן' });
   await page.click('#make');
   assert.equal(await page.isVisible('#warn'), true);
-  assert.equal(await page.textContent('#warn'), SHORT + 'abc. ' + FEW);
+  assert.equal(await page.textContent('#warn'), SHORT('abc') + ' ' + FEW);
   assert.equal(await page.innerHTML('#stage'), preview);
   assert.equal(await page.textContent('#make'), '🔀 ערבוב מחדש');
   assert.deepEqual(await actionsEnabled(page), [true, true, true]);

@@ -7,8 +7,8 @@ import { Sandbox } from '../harness/program.mjs';
 import { browserSession } from '../harness/session.mjs';
 import { openStudio, buildPuzzle } from '../harness/studio.mjs';
 
-const GONE = 'התוכנה נסגרה. כדי להמשיך, צריך לפתוח את Velorin שוב. מה שכתבת לא יאבד.';
-const STALE = 'התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבת לא יאבד.';
+const GONE = 'התוכנה נסגרה. כדי להמשיך, צריך לפתוח את Velorin שוב. מה שכתבתם לא יאבד.';
+const STALE = 'התוכנה נפתחה מחדש, והדף הזה כבר לא מעודכן. צריך לטעון אותו מחדש, ומה שכתבתם לא יאבד.';
 
 // Each test starts the program itself: the first in a sandbox of its own, the
 // others in a fresh one when the program is not running.

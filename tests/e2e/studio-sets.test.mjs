@@ -54,7 +54,7 @@ test('a set of three: the switcher, by mouse and by keyboard; each version its o
   await page.fill('#words', WORDS.join('\n'));
   await page.fill('#versions', '3');
   assert.equal(await build(page), '');
-  assert.deepEqual(await switcher(page), { shown: true, text: 'גרסה א׳ מתוך 3', label: 'א׳' });
+  assert.deepEqual(await switcher(page), { shown: true, text: 'גרסה א׳ (1 מתוך 3)', label: 'א׳' });
   assert.equal(await page.getAttribute('#vLabel', 'aria-live'), 'polite');
   assert.equal(await page.getAttribute('#vPrev', 'aria-label'), 'הגרסה הקודמת');
   assert.equal(await page.getAttribute('#vNext', 'aria-label'), 'הגרסה הבאה');
@@ -63,7 +63,7 @@ test('a set of three: the switcher, by mouse and by keyboard; each version its o
 
   const grids = [await gridLetters(page)];
   await page.click('#vNext');
-  assert.deepEqual(await switcher(page), { shown: true, text: 'גרסה ב׳ מתוך 3', label: 'ב׳' });
+  assert.deepEqual(await switcher(page), { shown: true, text: 'גרסה ב׳ (2 מתוך 3)', label: 'ב׳' });
   grids.push(await gridLetters(page));
   // By keyboard: Enter on a focused button, and the arrows within the switcher (left is next).
   await page.focus('#vNext');
@@ -112,9 +112,9 @@ test('a version for each level: the count fixed at 3, easy, medium and hard; the
   assert.equal(await page.inputValue('#versions'), '3');
   assert.equal(await page.isDisabled('#versions'), true);
   assert.equal(await build(page), '');
-  assert.deepEqual(await switcher(page), { shown: true, text: 'גרסה קלה מתוך 3', label: 'קלה' });
+  assert.deepEqual(await switcher(page), { shown: true, text: 'רמה קלה (1 מתוך 3)', label: 'קלה' });
   await page.click('#vNext');
-  assert.deepEqual(await switcher(page), { shown: true, text: 'גרסה בינונית מתוך 3', label: 'בינונית' });
+  assert.deepEqual(await switcher(page), { shown: true, text: 'רמה בינונית (2 מתוך 3)', label: 'בינונית' });
   const sent = await sentRecord(page);
   assert.deepEqual(sent.map((v) => [v.level, v.label]), [['easy', 'קלה'], ['medium', 'בינונית'], ['hard', 'קשה']]);
 

@@ -1,7 +1,7 @@
 // The word bank dialog on the studio page: reached and left by keyboard, announced, free of
 // accessibility faults; a theme fills the word box (replacing or adding, all of it or some at
 // random, with picture clues), fills an empty title, and is taken back by the browser's undo or by
-// the "בטל" button.
+// the "ביטול" button.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -123,6 +123,11 @@ test('some words at random, in the theme\'s order; added to the box without repe
   assert.deepEqual(all.slice(0, 10), picked);
   assert.deepEqual([...all].sort(), [...bank.words].sort());
   assert.equal(await page.textContent('#bankNote span'), `נוספו ${bank.words.length - 10} מילים מהנושא "${bank.name}".`);
+  // One word missing: the note in the singular.
+  await page.fill('#words', all.slice(0, -1).join('\n'));
+  await useBank(page, { theme: PLAIN, mode: 'add' });
+  assert.deepEqual(lines(await page.inputValue('#words')), all);
+  assert.equal(await page.textContent('#bankNote span'), `נוספה מילה אחת מהנושא "${bank.name}".`);
   await page.close();
 });
 

@@ -1,6 +1,7 @@
 // The engine's choices are its rules: the same seeded Math.random must give the same puzzle, with
 // the same number of draws, as the plain engine that the rules were first written as. The digests
-// below were recorded from that engine; a faster data structure must not change one of them.
+// below were recorded from that engine; a faster data structure must not change one of them. (Those
+// of the case "too long" were taken again when its note came to isolate each word: same puzzles.)
 import test from "node:test";
 import assert from "node:assert/strict";
 import crypto from "node:crypto";
@@ -19,7 +20,7 @@ const CASES = [
   ["20 words of 7, easy, fixed 10×10 (drops)", "easy", 10, () => randomWords(seeded(627), 20, 7), false,
     [1, 4392, "93d5909defdb533d"], [2, 4441, "893e829c7a9e2daa"]],
   ["8 words of 3 to 10, medium, fixed 8×8 (too long)", "medium", 8, () => randomWords(seeded(255), 8, (i) => 3 + i), true,
-    [1, 86, "7ad38c81fa77b921"], [2, 152, "e5d0ae1952593d35"]],
+    [1, 86, "0517f57ee8109509"], [2, 152, "350d1fb044b1be52"]],
   ["a word of 21 letters, hard, automatic (the board grows)", "hard", 0,
     () => randomWords(seeded(100), 3, (i) => (i === 0 ? 21 : 5)), true,
     [1, 1110, "a12bda93404a6bf6"], [2, 1108, "a65da689d724a396"]],

@@ -16,6 +16,8 @@ const word = (len, seed) => randomWords(seeded(seed), 1, len)[0];
 const drop = (show) => `המילה "${show}" לא נכנסה ללוח בגודל הזה.`;
 const FAIL = "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.";
 const FEW = "צריך לפחות שתי מילים.";
+// The teacher's entries as a note lists them: each in an isolate of its own.
+const items = (...shows) => shows.map((show) => `\u2068${show}\u2069`).join(", ");
 
 test("tables: DIRS, LEVELS, ABC, HINTS", () => {
   assert.deepEqual(plain(W.DIRS), {
@@ -86,14 +88,15 @@ test("automatic sizes by word count and longest word", () => {
 test("fixed size: words longer than the board are left out with one note", () => {
   const long = word(10, 5);
   const long2 = word(9, 6);
-  const note = (list) => `לא נכנסו כי הן ארוכות מהלוח: ${list}. אפשר לבחור לוח גדול יותר.`;
+  const note = (list) => `לא נכנסה כי היא ארוכה מהלוח: ${list}. אפשר לבחור לוח גדול יותר.`;
+  const notes = (list) => `לא נכנסו כי הן ארוכות מהלוח: ${list}. אפשר לבחור לוח גדול יותר.`;
   // Only one word remains: that note alone, nothing built.
   let r = make(W, `${long}\nשלום`, { size: 8 });
   assert.equal(r.puzzle, null);
-  assert.deepEqual(plain(r.notes), [note(long)]);
+  assert.deepEqual(plain(r.notes), [note(items(long))]);
   // Enough remain: the note stays and the build goes on; the list is in sorted (longest first) order.
   r = make(W, `ילד\n${long2}\nשלום\n${long}`, { size: 8 });
-  assert.deepEqual(plain(r.notes), [note(`${long}, ${long2}`)]);
+  assert.deepEqual(plain(r.notes), [notes(items(long, long2))]);
   assert.equal(r.puzzle.grid.length, 8);
   assert.deepEqual(plain(r.puzzle.words).sort(), ["ילד", "שלום"]);
 });
@@ -104,14 +107,40 @@ test("notes before the build: too short, more than 40, fewer than 2", () => {
     // [text, notes, built]
     ["שלום", [FEW], false],
     ["", [FEW], false],
-    ["א\nשלום\nabc\nא", ["מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: א, abc, א.", FEW], false],
-    [`ב\n${many}`, ["מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ב.", "אפשר עד 40 מילים, אז 3 המילים האחרונות לא נכנסו."], true],
+    ["א\nשלום\nabc\nא", [`מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ${items("א", "abc", "א")}.`, FEW], false],
+    [`ב\n${many}`, [`מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: ${items("ב")}.`, "אפשר עד 40 מילים, אז 3 המילים האחרונות לא נכנסו."], true],
   ];
   for (const [text, notes, built] of cases) {
     const r = make(W, text, { level: "hard" });
     assert.deepEqual(plain(r.notes), notes, text.slice(0, 12));
     assert.equal(r.puzzle !== null, built);
   }
+});
+
+// The notes that count the teacher's words agree with their number: the singular for one word.
+test("notes for 1, 2 and 5 words: singular for one, the plural otherwise", () => {
+  const shows = ["א", "abc", "5", "ב ג", "x"];
+  const cases = [
+    // [count, short, extra, long]
+    [1, `מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: ${items("א")}.`,
+      "אפשר עד 40 מילים, ולכן המילה האחרונה לא נכנסה.",
+      `לא נכנסה כי היא ארוכה מהלוח: ${items("א")}. אפשר לבחור לוח גדול יותר.`],
+    [2, `מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ${items("א", "abc")}.`,
+      "אפשר עד 40 מילים, אז 2 המילים האחרונות לא נכנסו.",
+      `לא נכנסו כי הן ארוכות מהלוח: ${items("א", "abc")}. אפשר לבחור לוח גדול יותר.`],
+    [5, `מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ${items(...shows)}.`,
+      "אפשר עד 40 מילים, אז 5 המילים האחרונות לא נכנסו.",
+      `לא נכנסו כי הן ארוכות מהלוח: ${items(...shows)}. אפשר לבחור לוח גדול יותר.`],
+  ];
+  for (const [count, short, extra, long] of cases) {
+    const some = shows.slice(0, count);
+    assert.equal(W.NOTE.short(some), short, `short ${count}`);
+    assert.equal(W.NOTE.extra(count), extra, `extra ${count}`);
+    assert.equal(W.NOTE.long(some), long, `long ${count}`);
+  }
+  // As a build reaches them: one word past the 40.
+  const r = make(W, randomWords(seeded(4), 41, 3).join("\n"));
+  assert.deepEqual(plain(r.notes), ["אפשר עד 40 מילים, ולכן המילה האחרונה לא נכנסה."]);
 });
 
 test("drops: a word too long for 22 drops the shortest words one by one, then fails", () => {

@@ -145,9 +145,9 @@ test("clues: the answers in the teacher's order, each with its clue; dropped wor
   // On a fixed 5×5 the six-letter word is left out, with its clue; a set labels every version.
   const small = run(4, text + "\nא = a\n= x", { ...FORM, clues: true, size: 5, versions: 2 }).r;
   assert.deepEqual(small.notes, [
-    "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: א.",
-    "שורות בלי מילה או בלי רמז לא נכנסו: = x.",
-    "לא נכנסו כי הן ארוכות מהלוח: אבוקדו. אפשר לבחור לוח גדול יותר.",
+    "מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: \u2068א\u2069.",
+    "שורה בלי מילה או בלי רמז לא נכנסה: \u2068= x\u2069.",
+    "לא נכנסה כי היא ארוכה מהלוח: \u2068אבוקדו\u2069. אפשר לבחור לוח גדול יותר.",
   ]);
   for (const v of small.puzzles) {
     assert.deepEqual(Object.keys(v), [...SEVEN, "label", "clues"]);
@@ -156,8 +156,20 @@ test("clues: the answers in the teacher's order, each with its clue; dropped wor
   }
   // A clue cut to 60 characters is noted.
   const long = run(4, `תפוח = ${"x".repeat(70)}\nבננה`, { ...FORM, clues: true }).r;
-  assert.deepEqual(long.notes, ["הרמזים של המילים האלה ארוכים מ-60 תווים וקוצרו: תפוח."]);
+  assert.deepEqual(long.notes, ["הרמז של המילה הזאת ארוך מ־60 תווים וקוצר: \u2068תפוח\u2069."]);
   assert.equal(long.puzzles[0].clues[0], "x".repeat(60));
+});
+
+test("the clue notes for 1, 2 and 5 lines: singular for one, each line isolated", () => {
+  const shows = ["= x", "תפוח", "dog 5", "ב", "ג"];
+  const listed = (k) => shows.slice(0, k).map((s) => `\u2068${s}\u2069`).join(", ");
+  for (const k of [1, 2, 5]) {
+    const one = k === 1;
+    assert.equal(W.CLUE_NOTE.empty(shows.slice(0, k)), (one ? "שורה בלי מילה או בלי רמז לא נכנסה: "
+      : "שורות בלי מילה או בלי רמז לא נכנסו: ") + listed(k) + ".", `empty ${k}`);
+    assert.equal(W.CLUE_NOTE.cut(shows.slice(0, k)), (one ? "הרמז של המילה הזאת ארוך מ־60 תווים וקוצר: "
+      : "הרמזים של המילים האלה ארוכים מ־60 תווים וקוצרו: ") + listed(k) + ".", `cut ${k}`);
+  }
 });
 
 test("a message set: one size, every version spells the message", () => {

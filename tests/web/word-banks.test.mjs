@@ -5,12 +5,15 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { createRequire } from "node:module";
 import { load } from "./harness.mjs";
 
 const FILE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../web/word-banks.json");
 const TEXT = fs.readFileSync(FILE, "utf8");
 const BANKS = JSON.parse(TEXT);
 const { parseWords } = load();
+// Every fully-qualified emoji with the Emoji version that brought it.
+const EMOJI = createRequire(import.meta.url)("unicode-emoji-json/data-by-emoji.json");
 
 const THEMES = 28;
 const MIN_WORDS = 20;
@@ -24,6 +27,10 @@ const MAX_BYTES = 14 * 1024;
 const HEBREW_TEXT = /^[\u05D0-\u05EA][\u05D0-\u05EA\u05F3\u05F4]*( [\u05D0-\u05EA][\u05D0-\u05EA\u05F3\u05F4]*)*$/;
 // A picture is emoji only: pictographs, skin tones and other emoji components, ZWJ and VS16.
 const EMOJI_ONLY = /^(?:\p{Extended_Pictographic}|\p{Emoji_Component}|\u200D|\uFE0F)+$/u;
+
+// Windows 10's emoji font ends at Emoji 12.1: a newer picture prints as an empty box in Edge and
+// in Word there.
+const NEWEST_EMOJI = [12, 1];
 
 const label = (bank) => bank.name;
 
@@ -96,6 +103,24 @@ test("picture clues: one emoji per word, distinct within the theme, shown as emo
       });
     });
   }
+});
+
+test("every picture is an emoji of Emoji 12.1 or older", () => {
+  const older = (version) => {
+    const [major, minor] = version.split(".").map(Number);
+    return major < NEWEST_EMOJI[0] || (major === NEWEST_EMOJI[0] && minor <= NEWEST_EMOJI[1]);
+  };
+  for (const bank of BANKS.filter((b) => "pictures" in b)) {
+    bank.pictures.forEach((picture, i) => {
+      const where = `${label(bank)}: ${bank.words[i]} ${picture}`;
+      const known = EMOJI[picture];
+      assert.ok(known, `${where}: not a fully-qualified emoji`);
+      assert.ok(older(known.emoji_version), `${where}: Emoji ${known.emoji_version}`);
+    });
+  }
+  // The table itself knows the newer ones.
+  assert.equal(older(EMOJI["\u{1FACF}"].emoji_version), false, "the donkey, Emoji 15.0");
+  assert.equal(older(EMOJI["\u{1F9A9}"].emoji_version), true, "the flamingo, Emoji 12.0");
 });
 
 test("the file stays within its size budget", () => {

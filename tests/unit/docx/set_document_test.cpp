@@ -88,5 +88,37 @@ TEST(SetDocumentTest, TheLabelEndsBothSubtitlesInBold) {
   EXPECT_EQ(runTexts(pageOf(p, true))[1], "המילים מסומנות בצבע");
 }
 
+// A set of the three levels labels each version with its level's name: the
+// subtitle names the level once, by the label; any other label is a version's.
+TEST(SetDocumentTest, ALevelLabelNamesTheLevelOnce) {
+  struct Case {
+    const char* level;
+    const char* label;
+    const char* puzzlePage;
+    const char* solutionPage;
+  };
+  const Case cases[] = {
+      {"easy", "קלה", "מצאו את 4 המילים המסתתרות \u00B7 רמה |קלה", "המילים מסומנות בצבע \u00B7 רמה |קלה"},
+      {"medium", "בינונית", "מצאו את 4 המילים המסתתרות \u00B7 רמה |בינונית",
+       "המילים מסומנות בצבע \u00B7 רמה |בינונית"},
+      {"hard", "קשה", "מצאו את 4 המילים המסתתרות \u00B7 רמה |קשה", "המילים מסומנות בצבע \u00B7 רמה |קשה"},
+      // Not its own level: a version's label.
+      {"hard", "קלה", "מצאו את 4 המילים המסתתרות \u00B7 רמה קשה \u00B7 גרסה |קלה",
+       "המילים מסומנות בצבע \u00B7 גרסה |קלה"},
+      {"easy", "ב׳", "מצאו את 4 המילים המסתתרות \u00B7 רמה קלה \u00B7 גרסה |ב׳", "המילים מסומנות בצבע \u00B7 גרסה |ב׳"},
+  };
+  for (const Case& c : cases) {
+    Puzzle p = puzzle(8, 4, true, true);
+    p.level = c.level;
+    p.label = c.label;
+    for (const bool solution : {false, true}) {
+      const std::vector<std::string> texts = runTexts(pageOf(p, solution));
+      ASSERT_GE(texts.size(), 3u);
+      EXPECT_EQ(texts[1] + "|" + texts[2], solution ? c.solutionPage : c.puzzlePage) << c.level << " " << c.label;
+      EXPECT_EQ(subtitle(p, solution) + labelText(p), texts[1] + texts[2]) << "the lines counted are the lines shown";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velorin
