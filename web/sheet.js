@@ -213,13 +213,13 @@ function drawSheet(p, answers, emblem, credit) {
 
   // The solution rings every word; with a message its cells are shaded and, since every letter
   // then counts, none is dimmed.
-  var board = drawBoard(grid, {
+  var drawn = board.draw(grid, {
     line: 0.2 / s,
     rings: answers ? places : [],
     shade: answers && message !== null ? free : null,
     dim: answers && message === null ? free : null,
   });
-  board.style.width = board.style.height = n * s + "mm";
-  box.appendChild(board);
+  drawn.style.width = drawn.style.height = n * s + "mm";
+  box.appendChild(drawn);
   return sheet;
 }
