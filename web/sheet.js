@@ -214,6 +214,8 @@ function drawSheet(p, answers, emblem, credit) {
   // The solution rings every word; with a message its cells are shaded and, since every letter
   // then counts, none is dimmed.
   var drawn = board.draw(grid, {
+    // The sheet's faces (.sheet in the sheet style).
+    font: 'Arial, "Segoe UI", "Noto Sans Hebrew", "DejaVu Sans", sans-serif',
     line: 0.2 / s,
     rings: answers ? places : [],
     shade: answers && message !== null ? free : null,
