@@ -175,18 +175,34 @@ function drawSheet(p, answers, emblem, credit) {
   // The cell side s: up to 15 mm, 178 mm across the grid, and 172 mm down it beside the word
   // list or 200 mm without it; less when a title of several lines, a long list, the message's
   // lines or the clue pairs leave less room above the footer. That room is measured on the sheet
-  // with its grid still empty, so the grid is drawn once at its final size.
+  // with its grid still empty, so the grid is drawn once at its final size; a set's versions differ
+  // only in their letters and their label (a few letters on a line with room to spare), so the
+  // room is measured once for all the sheets of a kind and kept with drawSheet.
   var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
-  var room = roomForGrid();
-  // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
-  // the grid has its full size or at least 120 mm.
-  var fit = 1;
-  while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
-    fit = Math.round(fit * 10 - 1) / 10;
-    sheet.style.setProperty("--fit", fit);
-    room = roomForGrid();
+  var kind = JSON.stringify([answers, n, title, level, words, withList, clues, message]);
+  var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
+  var known = rooms.of[kind];
+  if (!known) {
+    var room = roomForGrid();
+    // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
+    // the grid has its full size or at least 120 mm.
+    var fit = 1;
+    while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
+      fit = Math.round(fit * 10 - 1) / 10;
+      sheet.style.setProperty("--fit", fit);
+      room = roomForGrid();
+    }
+    // Kept for the kinds of a few sets at most: a preview's edits each make a kind of their own.
+    if (rooms.count >= 64) {
+      rooms.count = 0;
+      rooms.of = {};
+    }
+    known = rooms.of[kind] = { room: room, fit: fit };
+    rooms.count++;
+  } else if (known.fit !== 1) {
+    sheet.style.setProperty("--fit", known.fit);
   }
-  var s = Math.min(wanted, room / n);
+  var s = Math.min(wanted, known.room / n);
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
   // out out of sight for this one reading and taken out again.
