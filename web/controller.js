@@ -274,9 +274,11 @@ for (const radio of document.querySelectorAll('input[name="level"]')) {
 $("make").addEventListener("click", () => {
   build();
   // The notes sit low in the panel; bring them above the dock so they are seen. In a
-  // window too narrow for two columns the preview lies below the panel: go to it.
+  // window too narrow for two columns (the style's one-column width) the preview lies below the
+  // panel: go to it. Only then is the page laid out here, before its next frame.
   if (!$("warn").hidden) $("warn").scrollIntoView({ block: "nearest" });
-  else if (puzzles && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
+  else if (puzzles && matchMedia("(max-width: 650px)").matches
+    && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
 });
 $("print").addEventListener("click", printPuzzle);
 $("pdf").addEventListener("click", () => saveAs("pdf"));
