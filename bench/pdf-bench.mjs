@@ -37,6 +37,7 @@ const record = puzzle({
   places: [{ r: 0, c: 0, dr: 0, dc: 1, n: 3 }, { r: 1, c: 0, dr: 0, dc: 1, n: 4 }],
   solution: true,
 });
+// A class set's versions share their words and clues, each with its own letters and places.
 const set = classSet({
   versions: 40,
   n: 22,
@@ -44,7 +45,7 @@ const set = classSet({
   title: 'חזרה למבחן בסוף השנה: חיות, צמחים, פירות וירקות של ארץ ישראל',
   message: 'בסוף השנה נצא כולנו לטיול גדול בצפון הארץ, נשחה בכנרת, נטפס על הר גבוה ונאכל ארוחה טעימה עם כל החברים והמורים שלנו ביחד!',
   clues: Array.from({ length: 40 }, (_, i) => `רמז ארוך של שישים תווים בדיוק, כדי למלא את השורה עד הסוף: ${10 + i}`),
-});
+}).map((version, v, all) => ({ ...version, words: all[0].words }));
 const cases = [
   { name: 'a 22×22 puzzle with a solution page', body: JSON.stringify(record), pages: 2, key: '' },
   { name: 'the set of 40 versions of 22×22 with their solutions', body: JSON.stringify(set), pages: 80, key: 'set' },

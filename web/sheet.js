@@ -179,7 +179,7 @@ function drawSheet(p, answers, emblem, credit) {
   // only in their letters and their label (a few letters on a line with room to spare), so the
   // room is measured once for all the sheets of a kind and kept with drawSheet.
   var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
-  var kind = JSON.stringify([answers, n, title, level, words, withList, clues, message]);
+  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList()]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {
@@ -203,6 +203,14 @@ function drawSheet(p, answers, emblem, credit) {
     sheet.style.setProperty("--fit", known.fit);
   }
   var s = Math.min(wanted, known.room / n);
+
+  // The texts of the list the sheet shows, which the room depends on: the words or the clues
+  // beside the puzzle, the clues paired with their words beside the solution.
+  function shownList() {
+    if (answers) return clues ? [clues, words] : null;
+    if (!withList) return null;
+    return clues ? Array.from({ length: clueCount() }, function (_, i) { return clueAt(i); }) : words;
+  }
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
   // out out of sight for this one reading and taken out again.
