@@ -175,9 +175,10 @@ function drawSheet(p, answers, emblem, credit) {
   // The cell side s: up to 15 mm, 178 mm across the grid, and 172 mm down it beside the word
   // list or 200 mm without it; less when a title of several lines, a long list, the message's
   // lines or the clue pairs leave less room above the footer. That room is measured on the sheet
-  // with its grid still empty, so the grid is drawn once at its final size; a set's versions differ
-  // only in their letters and their label (a few letters on a line with room to spare), so the
-  // room is measured once for all the sheets of a kind and kept with drawSheet.
+  // with its grid still empty, so the grid is drawn once at its final size. It depends on the texts
+  // around the grid, not on its letters nor on a version's label (a few letters on a line with room
+  // to spare): it is measured once for the sheets that show the same texts, as a set's versions
+  // do, and kept with drawSheet.
   var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
   var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList()]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
