@@ -33,8 +33,6 @@ const studioSet40 = need(studio.set40, 'the 40-version set built in the studio')
 const switched = need(studio.switch, 'the switch to the next version');
 const rebuilt = need(studio.rebuild, 'the rebuild of 30 words');
 const floors = need(studio.floors, 'the studio page\'s floors');
-// A figure beside its floor: "12.0 ms (1.50× the floor's 8.0 ms)"; the quick run has no floors.
-const beside = (value, floor) => (floor ? `${ms(value)} (${ratio(value, floor)} of ${ms(floor)})` : ms(value));
 const engine = json('engine.json');
 const chromiumCase = (key) => need(engine.chromium?.find((c) => c.key === key), `engine case ${key} in Chromium`);
 const nodeCase = (key) => need(engine.node?.find((c) => c.key === key), `engine case ${key} in Node`);
