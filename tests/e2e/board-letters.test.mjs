@@ -1,7 +1,8 @@
 // The board draws each row of letters as one text with a position per letter. Compared here with
 // the grid as the sheet drew it before, one element per cell: at 8, 15 and 22 every letter's ink
 // stands in the same cell at the same place, and each letter's box is centred on its cell. And a
-// PDF of the sheet reads every row of letters on a line of its own.
+// PDF of the sheet reads every row of letters on a line of its own. Last, what other views use:
+// the cell under a point, rings added and taken away, the letters read back.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -162,4 +163,32 @@ test('a PDF of a 22×22 sheet reads every row of letters on a line of its own', 
     rmSync(dir, { recursive: true, force: true });
     await context.close();
   }
+});
+
+test('the board for other views: the cell under a point, rings added and taken away, its letters', async () => {
+  const { page, context } = await open(8);
+  const got = await page.evaluate(() => {
+    const grid = Array.from({ length: 5 }, (_, r) => Array.from({ length: 5 }, (_, c) => 'אבגדהוזחטיכלמנסעפצקרשת'[(r * 5 + c) % 22]));
+    const svg = board.draw(grid, { line: 0 });
+    svg.style.cssText = 'position:fixed;left:100px;top:50px;width:250px;height:250px';
+    document.body.append(svg);
+    const at = (x, y) => board.cellAt(svg, x, y);
+    const ring = board.addRing(svg, { r: 1, c: 0, dr: 1, dc: 1, n: 3 }, [['red', 0.5]]);
+    const line = ring.querySelector('line');
+    const ends = ['x1', 'y1', 'x2', 'y2'].map((a) => Number(line.getAttribute(a)));
+    const before = svg.querySelectorAll('.board__ring').length;
+    ring.remove();
+    return {
+      // Column 0 on the right: the top right cell, the one left of it, the bottom left one.
+      cells: [at(340, 60), at(290, 60), at(110, 290), at(99, 60), at(200, 301)],
+      centre: board.centre(5, 1, 0), ends, before, after: svg.querySelectorAll('.board__ring').length,
+      letters: board.letters(svg), grid,
+    };
+  });
+  assert.deepEqual(got.cells, [{ r: 0, c: 0 }, { r: 0, c: 1 }, { r: 4, c: 4 }, null, null]);
+  assert.deepEqual(got.centre, { x: 4.5, y: 1.5 });
+  assert.deepEqual(got.ends, [4.5, 1.5, 2.5, 3.5]);
+  assert.deepEqual([got.before, got.after], [1, 0]);
+  assert.deepEqual(got.letters, got.grid);
+  await context.close();
 });
