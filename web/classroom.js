@@ -38,6 +38,11 @@ function closeClassroom() {
   layer.hidden = true;
   layer.replaceChildren();
   shield();
+  const from = classroomFrom;
+  const back = () => {
+    if (from && from.isConnected && from !== document.body) from.focus();
+  };
+  // The browser settles the focus itself as it leaves the whole screen: ours comes after.
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
-  if (classroomFrom && classroomFrom.isConnected && classroomFrom !== document.body) classroomFrom.focus();
+  requestAnimationFrame(() => requestAnimationFrame(back));
 }
