@@ -28,7 +28,10 @@ endfunction()
 read_with_includes(sheet.css sheet_style)
 read_with_includes(solve.css solve_style)
 read_with_includes(solve-app.js solve_script)
+# The sheet script draws its board with the board script, which goes in first.
+read_with_includes(board.js board_script)
 read_with_includes(sheet.js sheet_script)
+string(PREPEND sheet_script "${board_script}\n")
 base64_of_file("${WEB}/emblem.png" emblem)
 base64_of_file("${WEB}/logo.webp" logo)
 

@@ -2,8 +2,8 @@
 // build assembles it (cmake/pages.cmake) and names it by its digest in the page's security policy.
 (function () {
 "use strict";
+/*@include board.js*/
 /*@include solve-logic.js*/
-/*@include solve-board.js*/
 /*@include solve.js*/
 /*@include solve-file.js*/
 })();

@@ -8,9 +8,13 @@
 // light up in reading order.
 //
 // It declares functions and tables only and runs nothing at load.
-// Takes: snapLine, lineInside, wordPlaces, matchLine, foundWords, messageCells, readProgress,
-// Takes: svgNode, boardSvg
-// Gives: SOLVE_COLOURS, SOLVE_TEXT, solveEl, mountSolver
+// The board is drawn by the sheets' own board script (board); this view adds only what solving
+// needs: the live selection, the rings of found words in their colours, the cursor, the hint's
+// pulse and the message's light.
+// Takes: board, snapLine, lineInside, wordPlaces, matchLine, foundWords, messageCells, readProgress
+// Gives: SOLVE_SVG, SOLVE_COLOURS, SOLVE_TEXT, solveEl, svgNode, mountSolver
+
+const SOLVE_SVG = "http://www.w3.org/2000/svg";
 
 // Each word's ring: a strong rim and a light fill, by the word's place in the list.
 const SOLVE_COLOURS = [
@@ -32,6 +36,12 @@ const SOLVE_TEXT = {
     "במקלדת: החיצים מזיזים את הסמן, ו-Enter או רווח מתחילים ומסיימים סימון.",
   ask: "האותיות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!",
 };
+
+function svgNode(tag, attributes) {
+  const node = document.createElementNS(SOLVE_SVG, tag);
+  for (const [name, value] of Object.entries(attributes || {})) node.setAttribute(name, value);
+  return node;
+}
 
 function solveEl(tag, cls, text) {
   const e = document.createElement(tag);
@@ -79,12 +89,13 @@ function mountSolver(host, options) {
 
   const main = solveEl("div", "solve__main");
   const area = solveEl("div", "solve__area");
-  const board = solveEl("div", "solve__board");
-  board.tabIndex = 0;
-  board.setAttribute("role", "application");
-  board.setAttribute("aria-roledescription", "לוח תפזורת");
-  board.setAttribute("aria-describedby", "solveHelp");
-  area.append(board);
+  // The board's pad: what takes the pointer and the keyboard; the drawn board lies in it.
+  const pad = solveEl("div", "solve__board");
+  pad.tabIndex = 0;
+  pad.setAttribute("role", "application");
+  pad.setAttribute("aria-roledescription", "לוח תפזורת");
+  pad.setAttribute("aria-describedby", "solveHelp");
+  area.append(pad);
   const side = solveEl("section", "solve__side");
   side.setAttribute("aria-labelledby", "solveListTitle");
   const listTitle = solveEl("h2", "solve__sub");
@@ -110,6 +121,7 @@ function mountSolver(host, options) {
   let progress = null;
   let places = [];
   let n = 0;
+  let svg = null;
   let layers = null;
   let selection = null;
   let cursorMark = null;
@@ -152,15 +164,19 @@ function mountSolver(host, options) {
     drag = null;
     cursor = { r: 0, c: 0 };
     title.textContent = p.title ? p.title : "תפזורת";
-    const drawn = boardSvg(p.grid);
-    layers = drawn.layers;
-    drawn.svg.setAttribute("aria-hidden", "true");
-    board.replaceChildren(drawn.svg);
-    board.setAttribute("aria-label", "לוח של " + n + " על " + n + " אותיות");
+    svg = board.draw(p.grid, { line: 0.025 });
+    svg.setAttribute("aria-hidden", "true");
+    // Above the rings and below the letters: the selection, the hint; above the letters: the cursor.
+    layers = { marks: svgNode("g", { class: "solve__marks" }), over: svgNode("g", { class: "solve__over" }) };
+    svg.insertBefore(layers.marks, svg.querySelector(".board__letters"));
+    svg.append(layers.over);
+    pad.replaceChildren(svg);
+    pad.setAttribute("aria-label", "לוח של " + n + " על " + n + " אותיות");
     selection = svgNode("line", { class: "solve__sel", "stroke-linecap": "round" });
     selection.style.display = "none";
     cursorMark = svgNode("rect", { class: "solve__cursor", width: 1, height: 1 });
-    layers.over.append(selection, cursorMark);
+    layers.marks.append(selection);
+    layers.over.append(cursorMark);
     moveCursor(0, 0);
     listTitle.textContent = Array.isArray(p.clues) ? "הרמזים" : "המילים";
     list.replaceChildren(...words().map((word, w) => {
@@ -188,12 +204,12 @@ function mountSolver(host, options) {
     };
   }
 
+  // A ring of the board's own kind, in the word's colours.
   function ring(line, w, cls) {
-    const group = svgNode("g", { class: cls, "data-w": w });
     const [rim, fill] = colour(w);
-    for (const [stroke, width] of [[rim, 0.82], [fill, 0.66]]) {
-      group.append(svgNode("line", { ...ends(line), stroke, "stroke-width": width, "stroke-linecap": "round" }));
-    }
+    const group = board.addRing(svg, line, [[rim, 0.82], [fill, 0.66]]);
+    group.setAttribute("class", "board__ring " + cls);
+    group.dataset.w = String(w);
     return group;
   }
 
@@ -216,7 +232,7 @@ function mountSolver(host, options) {
     drawSelection(null);
     if (line.n < 2) return;
     const ghost = svgNode("line", { ...ends(line), class: "solve__miss", "stroke-linecap": "round" });
-    layers.over.append(ghost);
+    layers.marks.append(ghost);
     setTimeout(() => ghost.remove(), 450);
   }
 
@@ -227,7 +243,7 @@ function mountSolver(host, options) {
   }
 
   function markFound(f) {
-    layers.under.append(ring(f, f.w, "solve__ring"));
+    ring(f, f.w, "solve__ring");
     const item = list.children[f.w];
     if (!item) return;
     item.classList.add("solve__item--found");
@@ -244,10 +260,10 @@ function mountSolver(host, options) {
   function refresh(justFound) {
     const found = foundWords(progress);
     count.textContent = SOLVE_TEXT.count(found.size, words().length);
-    for (const old of layers.under.querySelectorAll(".solve__ring--shown")) old.remove();
+    for (const old of svg.querySelectorAll(".solve__ring--shown")) old.remove();
     if (revealed) {
       places.forEach((at, w) => {
-        if (at >= 0 && !found.has(w)) layers.under.append(ring(p.places[at], w, "solve__ring solve__ring--shown"));
+        if (at >= 0 && !found.has(w)) ring(p.places[at], w, "solve__ring solve__ring--shown");
       });
     }
     const all = words().length > 0 && found.size === words().length;
@@ -272,7 +288,8 @@ function mountSolver(host, options) {
   // With a hidden message, once every word is found: its letters light up in reading order, and
   // the box asks the class to read it, the answer on request.
   function showMessage(all) {
-    for (const old of layers.under.querySelectorAll(".solve__lit")) old.remove();
+    const shade = svg.querySelector(".board__shade");
+    for (const old of shade.querySelectorAll(".solve__lit")) old.remove();
     const message = typeof p.message === "string" && p.message.trim() !== "" ? p.message.trim() : null;
     messageBox.hidden = !(all && message !== null);
     if (messageBox.hidden) {
@@ -282,7 +299,7 @@ function mountSolver(host, options) {
     messageCells(p).forEach(({ r, c }, i) => {
       const light = svgNode("rect", { x: n - c - 1, y: r, width: 1, height: 1, class: "solve__lit", "data-i": i });
       light.style.animationDelay = i * 90 + "ms";
-      layers.under.prepend(light);
+      shade.append(light);
     });
     if (messageBox.childElementCount > 0) return;
     const answer = solveEl("p", "solve__secret");
@@ -321,7 +338,7 @@ function mountSolver(host, options) {
   // The pointer's place on the board in cell units: y down from the top, x leftwards from the
   // right edge (growing with the column).
   function pointAt(e) {
-    const box = board.getBoundingClientRect();
+    const box = pad.getBoundingClientRect();
     const unit = box.width / n;
     return { y: (e.clientY - box.top) / unit, x: (box.right - e.clientX) / unit };
   }
@@ -333,18 +350,18 @@ function mountSolver(host, options) {
 
   const centre = (cell) => ({ y: cell.r + 0.5, x: cell.c + 0.5 });
 
-  board.addEventListener("pointerdown", (e) => {
+  pad.addEventListener("pointerdown", (e) => {
     if (e.button !== 0 || drag) return;
     const cell = cellAt(pointAt(e));
     if (!cell) return;
     e.preventDefault();
-    board.focus({ preventScroll: true });
-    board.setPointerCapture(e.pointerId);
+    pad.focus({ preventScroll: true });
+    pad.setPointerCapture(e.pointerId);
     drag = { id: e.pointerId, start: cell, moved: false };
     if (!pending) drawSelection({ ...cell, dr: 0, dc: 0, n: 1 });
   });
 
-  board.addEventListener("pointermove", (e) => {
+  pad.addEventListener("pointermove", (e) => {
     if (!drag || e.pointerId !== drag.id) return;
     const line = snapLine(drag.start, pointAt(e));
     if (line.n > 1) {
@@ -354,7 +371,7 @@ function mountSolver(host, options) {
     if (drag.moved) drawSelection(line);
   });
 
-  board.addEventListener("pointerup", (e) => {
+  pad.addEventListener("pointerup", (e) => {
     if (!drag || e.pointerId !== drag.id) return;
     const { start, moved } = drag;
     drag = null;
@@ -377,7 +394,7 @@ function mountSolver(host, options) {
     finish(snapLine(from, centre(start)));
   });
 
-  board.addEventListener("pointercancel", () => {
+  pad.addEventListener("pointercancel", () => {
     drag = null;
     pending = null;
     drawSelection(null);
@@ -386,7 +403,7 @@ function mountSolver(host, options) {
   // Right to left: the left arrow goes to the next column.
   const KEY_STEPS = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, 1], ArrowRight: [0, -1] };
 
-  board.addEventListener("keydown", (e) => {
+  pad.addEventListener("keydown", (e) => {
     const stepBy = KEY_STEPS[e.key];
     if (stepBy) {
       e.preventDefault();
@@ -426,7 +443,7 @@ function mountSolver(host, options) {
     if (w < 0) return;
     const first = p.places[places[w]];
     const pulse = svgNode("rect", { x: n - first.c - 1, y: first.r, width: 1, height: 1, class: "solve__pulse" });
-    layers.over.prepend(pulse);
+    layers.marks.prepend(pulse);
     setTimeout(() => pulse.remove(), 2600);
     say(SOLVE_TEXT.hint);
   });
@@ -457,7 +474,7 @@ function mountSolver(host, options) {
   return {
     show,
     root,
-    focus: () => board.focus(),
+    focus: () => pad.focus(),
     destroy: () => root.remove(),
   };
 }

@@ -210,7 +210,7 @@ test('a class set in one file: the link names the version, the list picks anothe
   const page = await openFile(files.set, { viewport: { width: 1280, height: 720 }, fragment: '#' + encodeURIComponent('ב׳') });
   try {
     assert.equal(await page.inputValue('.solve__select'), '1');
-    const top = () => page.locator('.solve__letters text').first().textContent();
+    const top = () => page.locator('.board__row').first().textContent();
     const rowOf = (v) => eightWordsAt(v).grid[0].join('');
     assert.equal(await top(), rowOf(1));
     await mouseDrag(page, n, endsOf(eightWordsAt(1).places[0]));
@@ -248,7 +248,7 @@ test('from a 1280×720 projector to a 3840×2160 board: square cells, larger let
       assert.ok(box.height > viewport.height * 0.7, `the board fills the height: ${box.height} of ${viewport.height}`);
       const fits = await page.evaluate(() => document.documentElement.scrollHeight <= innerHeight && document.documentElement.scrollWidth <= innerWidth);
       assert.ok(fits, `${viewport.width}×${viewport.height}: nothing beyond the screen`);
-      sizes.push((await page.locator('.solve__letters text').first().boundingBox()).height);
+      sizes.push((await page.locator('.board__row').first().boundingBox()).height);
     } finally {
       await page.context().close();
     }
