@@ -53,7 +53,8 @@ function keptIn(p) {
 
 function startPage() {
   const data = JSON.parse(document.getElementById("puzzle").textContent);
-  const versions = Array.isArray(data) ? data : [data];
+  // Each grid row comes as one text, to keep the file small.
+  const versions = (Array.isArray(data) ? data : [data]).map((v) => ({ ...v, grid: v.grid.map((row) => Array.from(row)) }));
   const first = versions[0];
   document.title = first.title ? first.title : "תפזורת";
   const solver = mountSolver(document.getElementById("solver"), {

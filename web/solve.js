@@ -355,7 +355,6 @@ function mountSolver(host, options) {
     const cell = cellAt(pointAt(e));
     if (!cell) return;
     e.preventDefault();
-    pad.focus({ preventScroll: true });
     pad.setPointerCapture(e.pointerId);
     drag = { id: e.pointerId, start: cell, moved: false };
     if (!pending) drawSelection({ ...cell, dr: 0, dc: 0, n: 1 });

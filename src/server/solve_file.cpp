@@ -1,10 +1,12 @@
 // The one-file solving page.
 #include "server/solve_file.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "assets.h"
-#include "record/wire.h"
+#include "json/json_text.h"
 
 namespace velorin {
 namespace {
@@ -34,12 +36,75 @@ std::string escapeDirections(std::string_view json) {
   return out;
 }
 
+void appendTexts(std::string& out, const std::vector<std::string>& texts) {
+  out += '[';
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) out += ',';
+    json::appendString(out, texts[i]);
+  }
+  out += ']';
+}
+
+// One version as the page reads it: what solving uses, with each grid row as one text (a third of
+// the bytes of a list of one-letter texts, which the page rebuilds). Missing lists are empty.
+void appendVersion(std::string& out, const Puzzle& p) {
+  out += "{\"title\":";
+  json::appendString(out, p.title);
+  out += ",\"grid\":[";
+  for (size_t r = 0; r < p.grid.size(); ++r) {
+    if (r > 0) out += ',';
+    std::string row;
+    for (const auto& cell : p.grid[r]) row += cell;
+    json::appendString(out, row);
+  }
+  out += "],\"words\":";
+  appendTexts(out, p.words.value_or(std::vector<std::string>{}));
+  out += ",\"places\":[";
+  const std::vector<Place> places = p.places.value_or(std::vector<Place>{});
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Place& place = places[i];
+    if (i > 0) out += ',';
+    out += "{\"r\":" + std::to_string(place.r) + ",\"c\":" + std::to_string(place.c) + ",\"dr\":" +
+           std::to_string(place.dr) + ",\"dc\":" + std::to_string(place.dc) + ",\"n\":" + std::to_string(place.n) + "}";
+  }
+  out += ']';
+  if (p.label) {
+    out += ",\"label\":";
+    json::appendString(out, *p.label);
+  }
+  if (p.message) {
+    out += ",\"message\":";
+    json::appendString(out, *p.message);
+  }
+  if (p.clues) {
+    out += ",\"clues\":";
+    appendTexts(out, *p.clues);
+  }
+  out += '}';
+}
+
+// A puzzle as one object, a set as the list of its versions.
+std::string solveJson(const PuzzleSet& set) {
+  std::string out;
+  if (set.single && set.versions.size() == 1) {
+    appendVersion(out, set.versions[0]);
+    return out;
+  }
+  out += '[';
+  for (size_t i = 0; i < set.versions.size(); ++i) {
+    if (i > 0) out += ',';
+    appendVersion(out, set.versions[i]);
+  }
+  out += ']';
+  return out;
+}
+
 }  // namespace
 
 std::string solveFile(const PuzzleSet& set) {
   std::string page(assets::solvePage);
   const size_t at = page.find("__PUZZLE__");
-  if (at != std::string::npos) page.replace(at, 10, escapeDirections(wireJson(set)));
+  if (at != std::string::npos) page.replace(at, 10, escapeDirections(solveJson(set)));
   return page;
 }
 

@@ -11,7 +11,8 @@ namespace velorin {
 // markup or code: besides the escapes of every JSON the program writes (<, >,
 // & and U+2028/9, so no text can end the block or open a comment), the
 // characters that turn the direction of text are escaped too, so the file's
-// source reads as it runs.
+// source reads as it runs. It holds what solving needs of each version: title,
+// grid (a text per row), words, places, and label, message and clues when given.
 std::string solveFile(const PuzzleSet& set);
 
 }  // namespace velorin

@@ -23,6 +23,13 @@ function dataOf(page) {
   return { text: m[1], value: JSON.parse(m[1]) };
 }
 
+// What the page holds of a record: the members solving uses, each grid row as one text.
+function solving({ title, grid, words, places, label, message, clues }) {
+  const kept = { title, grid: grid.map((row) => row.join('')), words, places };
+  for (const [key, value] of Object.entries({ label, message, clues })) if (value !== undefined) kept[key] = value;
+  return kept;
+}
+
 describe('/api/html', () => {
   const sandbox = new Sandbox();
   let program;
@@ -45,7 +52,7 @@ describe('/api/html', () => {
     }
     assert.deepEqual(names, ['חיות הבית.html', 'חיות הבית (2).html', 'חיות הבית (3).html']);
     const page = read(names[0]);
-    assert.deepEqual(dataOf(page).value, record);
+    assert.deepEqual(dataOf(page).value, solving(record));
     assert.match(page, /<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'sha256-[A-Za-z0-9+/]+='; style-src 'sha256-[A-Za-z0-9+/]+=';/);
     // Each save kind numbers its own names: a Word file of the same title is not numbered.
     const docx = await api(program, '/api/docx', JSON.stringify(record));
@@ -58,7 +65,7 @@ describe('/api/html', () => {
     assert.equal(reply.status, 200, reply.text);
     const { name } = JSON.parse(reply.text);
     assert.equal(name, 'כיתה ד - 3 גרסאות.html');
-    assert.deepEqual(dataOf(read(name)).value, set);
+    assert.deepEqual(dataOf(read(name)).value, set.map(solving));
   });
 
   test('no text ends the data block, opens a comment or turns the source around', async () => {
@@ -68,7 +75,7 @@ describe('/api/html', () => {
     assert.equal(reply.status, 200, reply.text);
     const page = read(JSON.parse(reply.text).name);
     const { text, value } = dataOf(page);
-    assert.deepEqual(value, set, 'every text reads back as it was sent');
+    assert.deepEqual(value, set.map(solving), 'every text reads back as it was sent');
     for (const bad of ['<', '>', '&', '\u2028', '\u2029', '\u202E', '\u202C']) {
       assert.ok(!text.includes(bad), `the data holds ${JSON.stringify(bad)} only escaped`);
     }
