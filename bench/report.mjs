@@ -1,5 +1,5 @@
 // Prints the one table of bench/run.sh, in Markdown, from the figures its benchmarks left in a
-// folder: studio.json, engine.json, pdf.json (the page benchmarks' --json), docx.json (Google
+// folder: studio.json, engine.json, pdf.json, solve.json (the page benchmarks' --json), docx.json (Google
 // Benchmark's JSON) and service.txt (what the service benchmarks printed).
 //
 //   node bench/report.mjs FOLDER [--quick]
@@ -40,6 +40,10 @@ const [set30, set40, message, share] = ['set30', 'set40', 'message', 'share15'].
 const percent = (x, digits = 0) => `${(x * 100).toFixed(digits)} %`;
 const pdf = json('pdf.json');
 need(pdf.api, 'the PDF export');
+const solve = json('solve.json');
+need(solve.move?.drag, 'the drag on the solving page');
+need(solve.open?.single20, 'the solving page opened');
+need(solve.export_set40?.html, 'the solving page of a set saved');
 
 // Google Benchmark's figures of a case, in ms: the median of the repetitions when there are
 // some, else the one run.
@@ -126,6 +130,17 @@ const rows = [
     pdf.setDirect ? `${(pdf.setApi / 1000).toFixed(2)} s / ${(pdf.setDirect / 1000).toFixed(2)} s` : `${(pdf.setApi / 1000).toFixed(2)} s`,
     pdf.setDirect ? `${ratio(pdf.setApi, pdf.setDirect)} of the command line` : '—', '≤ 1.2×'],
   ['resident memory after printing, saving and exporting that set', mb(pdf.setRssKiB), '—', '≤ 20 MB'],
+  ['a drag on the solving page, 22×22: pointermove → the selection painted (next frame)',
+    `p95 ${ms(solve.move.drag.p95)} (median ${ms(solve.move.drag.median)})`,
+    `the pointer moving without a drag: p95 ${ms(solve.move.floor.p95)} (median ${ms(solve.move.floor.median)})`, 'p95 ≤ 16 ms'],
+  ['the saved solving page opened from a file → ready to solve: 20×20 with 30 words / a set of 40 versions of 22×22',
+    `${ms(solve.open.single20.median)} / ${ms(solve.open.set40.median)} median`,
+    `an empty page ${ms(solve.open.floor.median)}`, '≤ 150 ms'],
+  ['saving the solving page: that set of 40 versions; with a 60-character clue for every word',
+    `${ms(solve.export_set40.html.median)}; ${ms(solve.export_set40clues.html.median)} median`,
+    `the same bodies to /api/print ${ms(solve.export_set40.floor.median)}; ${ms(solve.export_set40clues.floor.median)}`, '≤ 50 ms'],
+  ['the solving page\'s size: 20×20 with 30 words / a set of 40 versions of 22×22; with clues',
+    `${kb(solve.size.single20)} / ${kb(solve.size.set40)}; ${kb(solve.size.set40clues)}`, '—', '≤ 60 KB / ≤ 400 KB'],
 ];
 
 const cpu = os.cpus()[0]?.model.replace(/\s+/g, ' ').trim() ?? 'unknown CPU';
