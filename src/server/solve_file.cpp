@@ -19,7 +19,8 @@ std::string escapeDirections(std::string_view json) {
   out.reserve(json.size());
   for (size_t i = 0; i < json.size(); ++i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(json[i + k]); };
-    if (i + 2 < json.size() && byte(0) == 0xE2 && (byte(1) == 0x80 || byte(1) == 0x81)) {
+    // A whole three-byte sequence only: a title may hold bytes that are not UTF-8.
+    if (i + 2 < json.size() && byte(0) == 0xE2 && (byte(1) == 0x80 || byte(1) == 0x81) && (byte(2) & 0xC0) == 0x80) {
       const unsigned point = 0x2000 + ((byte(1) & 0x3F) << 6) + (byte(2) & 0x3F);
       const bool turns = point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
                          (point >= 0x2066 && point <= 0x2069);
