@@ -196,12 +196,12 @@ function mountSolver(host, options) {
 
   // ---- drawing --------------------------------------------------------
 
+  // The centres of a line's first and last cells, as the board places its cells.
   function ends(line) {
     const last = line.n - 1;
-    return {
-      x1: n - line.c - 0.5, y1: line.r + 0.5,
-      x2: n - (line.c + line.dc * last) - 0.5, y2: line.r + line.dr * last + 0.5,
-    };
+    const from = board.centre(n, line.r, line.c);
+    const to = board.centre(n, line.r + line.dr * last, line.c + line.dc * last);
+    return { x1: from.x, y1: from.y, x2: to.x, y2: to.y };
   }
 
   // A ring of the board's own kind, in the word's colours.
