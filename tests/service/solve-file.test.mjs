@@ -47,7 +47,7 @@ describe('/api/html', () => {
       const reply = await save(program, record);
       assert.equal(reply.status, 200, reply.text);
       const { name, path: saved } = JSON.parse(reply.text);
-      assert.equal(saved, path.join(sandbox.puzzlesFolder, name));
+      assert.equal(saved, sandbox.shown(path.join(sandbox.puzzlesFolder, name)));
       names.push(name);
     }
     assert.deepEqual(names, ['חיות הבית.html', 'חיות הבית (2).html', 'חיות הבית (3).html']);
