@@ -135,7 +135,7 @@ const rows = [
     `the pointer moving without a drag: p95 ${ms(solve.move.floor.p95)} (median ${ms(solve.move.floor.median)})`, 'p95 ≤ 16 ms'],
   ['the saved solving page opened from a file → ready to solve: 20×20 with 30 words / a set of 40 versions of 22×22',
     `${ms(solve.open.single20.median)} / ${ms(solve.open.set40.median)} median`,
-    `an empty page ${ms(solve.open.floor.median)}`, '≤ 150 ms'],
+    `an empty page ${ms(solve.open.floor.median)}; the board's letters as plain text ${ms(need(solve.open.letters, 'the letters page').median)}`, '≤ 150 ms'],
   ['saving the solving page: that set of 40 versions; with a 60-character clue for every word',
     `${ms(solve.export_set40.html.median)}; ${ms(solve.export_set40clues.html.median)} median`,
     `the same bodies to /api/print ${ms(solve.export_set40.floor.median)}; ${ms(solve.export_set40clues.floor.median)}`, '≤ 50 ms'],

@@ -6,7 +6,8 @@
 //     body posted to /api/print (read, validated and stored, no file written);
 //   - the saved page opened from the file system → interactive (its one script has drawn the board
 //     and listens, which is done when DOMContentLoaded has run), beside an empty page of the same
-//     folder;
+//     folder and a page of the same board's letters and words as plain text, without a script (what
+//     the browser needs to show that much Hebrew at all);
 //   - a drag over a 22×22 board: pointermove → the next frame painted, beside the same pointer
 //     moving over the board with no drag (nothing to draw).
 //
@@ -98,6 +99,10 @@ try {
   // Opening from the file system: navigation → DOMContentLoaded done, in the page's own clock.
   const empty = path.join(path.dirname(files.single20), 'empty.html');
   writeFileSync(empty, '<!doctype html><meta charset="utf-8"><title>x</title>');
+  const letters = path.join(path.dirname(files.single20), 'letters.html');
+  writeFileSync(letters, '<!doctype html><html lang="he" dir="rtl"><meta charset="utf-8"><title>תפזורת</title>' +
+    '<body style="font: bold 24px system-ui, sans-serif"><pre>' + set40[0].grid.map((row) => row.join(' ')).join('\n') +
+    '</pre><p>' + set40[0].words.join(' ') + '</p></body></html>');
   const opened = async (file) => {
     const times = [];
     for (let i = 0; i < RUNS; i++) {
@@ -109,10 +114,11 @@ try {
     }
     return stats(times);
   };
-  figures.open = { floor: await opened(empty) };
+  figures.open = { floor: await opened(empty), letters: await opened(letters) };
   for (const key of Object.keys(files)) figures.open[key] = await opened(files[key]);
   console.log(`opened → interactive: 20×20 ${show(figures.open.single20)}; set of 40 ${show(figures.open.set40)}; ` +
-    `with clues ${show(figures.open.set40clues)}; an empty page ${show(figures.open.floor)}`);
+    `with clues ${show(figures.open.set40clues)}; an empty page ${show(figures.open.floor)}; ` +
+    `the board's letters as plain text ${show(figures.open.letters)}`);
 
   // A drag over the 22×22 board, back and forth along its diagonal, with the mouse.
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });

@@ -53,8 +53,9 @@ function keptIn(p) {
 
 function startPage() {
   const data = JSON.parse(document.getElementById("puzzle").textContent);
-  // Each grid row comes as one text, to keep the file small.
-  const versions = (Array.isArray(data) ? data : [data]).map((v) => ({ ...v, grid: v.grid.map((row) => Array.from(row)) }));
+  // Each grid row comes as one text, to keep the file small; the view reads a row's letters by
+  // their index, from a text as from a list (every letter is one UTF-16 unit).
+  const versions = Array.isArray(data) ? data : [data];
   const first = versions[0];
   document.title = first.title ? first.title : "תפזורת";
   const solver = mountSolver(document.getElementById("solver"), {

@@ -50,7 +50,8 @@ function solveEl(tag, cls, text) {
   return e;
 }
 
-// Mounts the view into `host`. options: versions (the records; a set's versions in order), index
+// Mounts the view into `host`. options: versions (the records, a set's versions in order; a grid
+// row may be a list of letters or a text of them), index
 // (the one shown), storeFor(p) -> { load(): text or null, save(text), clear() } (where progress is
 // kept), onClose (when given, a close button calls it), onPick(i) (a version was picked).
 // -> { show(i), destroy() }
