@@ -6,7 +6,8 @@
 //
 // Board units: one per cell (the view box is 0 0 n n), column 0 on the right so that Hebrew words
 // read from right to left, row 0 on top. The SVG has no size of its own: the caller sizes it (CSS
-// width and height); the letters take the font family and colour of what stands around it.
+// width and height); the letters take the colour of what stands around it, and its font family
+// unless one is given.
 //
 // The script gives one global name, board:
 //   board.draw(grid, options) -> an <svg class="board">, not attached. grid: n rows of n letters.
@@ -15,6 +16,8 @@
 //       rings: places { r, c, dr, dc, n } ringed with board.RING_GOLD, in order (later on top).
 //       shade: function (r, c) -> true for a cell shaded pale blue.
 //       dim:   function (r, c) -> true for a letter drawn pale and light.
+//       font:  the letters' font family (a CSS list). Given, each letter sits in its cell as in a
+//              line of height 1 centred there, by that family's first face at hand; else by Arial.
 //     Layers, bottom to top: g.board__shade (one rect per cell), g.board__rings (one g.board__ring
 //     of lines per ring), path.board__lines, g.board__letters (one text.board__row per row; a run
 //     of dim letters is a tspan.dim).
@@ -29,6 +32,10 @@
 var board = (function () {
   var SVG = "http://www.w3.org/2000/svg";
   var LETTER = 0.56;
+  // The baseline below a cell's centre, in cells, where a line of height 1 centred in the cell puts
+  // it: half the ascent less the descent of the first face at hand, here Arial's.
+  var ARIAL = (0.9053 - 0.2119) / 2 * LETTER;
+  var baselines = {};
   // A dark gold stroke under a slightly narrower pale one leaves a gold ring 0.07 of a cell wide.
   var RING_GOLD = [["#d9a634", 0.8], ["#fdf1c9", 0.66]];
 
@@ -42,9 +49,30 @@ var board = (function () {
     return { x: n - c - 0.5, y: r + 0.5 };
   }
 
+  // The same for a font family, read once per page from a letter that the browser centres in a box
+  // (which takes fallback faces into account as the browser does); Arial's before a page has a body.
+  function baseline(font) {
+    if (!font || !document.body) return ARIAL;
+    if (!Object.prototype.hasOwnProperty.call(baselines, font)) {
+      var box = document.createElement("div");
+      box.style.cssText = "position:absolute;top:0;left:0;visibility:hidden;display:flex;align-items:center;" +
+        "height:1000px;font-weight:bold;font-size:1000px;line-height:1";
+      box.style.fontFamily = font;
+      var line = box.appendChild(document.createElement("span"));
+      line.textContent = "\u05D0";
+      var mark = line.appendChild(document.createElement("span"));
+      mark.style.cssText = "display:inline-block;width:0;height:0";
+      document.body.appendChild(box);
+      baselines[font] = (mark.getBoundingClientRect().top - box.getBoundingClientRect().top - 500) / 1000 * LETTER;
+      box.remove();
+    }
+    return baselines[font];
+  }
+
   function draw(grid, options) {
     var o = options || {};
     var n = grid.length;
+    var down = baseline(o.font);
     var line = o.line === undefined ? 0.02 : o.line;
     var svg = node("svg", { "class": "board", viewBox: "0 0 " + n + " " + n, preserveAspectRatio: "none" });
     var shade = svg.appendChild(node("g", { "class": "board__shade", fill: "#dbe8fb", "shape-rendering": "crispEdges" }));
@@ -58,10 +86,9 @@ var board = (function () {
     var letters = svg.appendChild(node("g", {
       "class": "board__letters", fill: "currentColor", "font-size": LETTER, "font-weight": "bold", "text-anchor": "middle",
     }));
+    if (o.font) letters.setAttribute("font-family", o.font);
     for (var r = 0; r < n; r++) {
-      // Centred on the middle between the font's ascent and descent, as a line of height 1
-      // centred in a box would be.
-      var text = node("text", { "class": "board__row", y: r + 0.5, "dominant-baseline": "central" });
+      var text = node("text", { "class": "board__row", y: r + 0.5 + down });
       var xs = [];
       // The letters in the grid's order, each at its own cell, in runs of bright and of dim ones.
       var run = "", runDim = false;

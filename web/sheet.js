@@ -175,18 +175,43 @@ function drawSheet(p, answers, emblem, credit) {
   // The cell side s: up to 15 mm, 178 mm across the grid, and 172 mm down it beside the word
   // list or 200 mm without it; less when a title of several lines, a long list, the message's
   // lines or the clue pairs leave less room above the footer. That room is measured on the sheet
-  // with its grid still empty, so the grid is drawn once at its final size.
+  // with its grid still empty, so the grid is drawn once at its final size. It depends on the texts
+  // around the grid, not on its letters nor on a version's label (a few letters on a line with room
+  // to spare): it is measured once for the sheets that show the same texts, as a set's versions
+  // do, and kept with drawSheet.
   var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
-  var room = roomForGrid();
-  // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
-  // the grid has its full size or at least 120 mm.
-  var fit = 1;
-  while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
-    fit = Math.round(fit * 10 - 1) / 10;
-    sheet.style.setProperty("--fit", fit);
-    room = roomForGrid();
+  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList()]);
+  var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
+  var known = rooms.of[kind];
+  if (!known) {
+    var room = roomForGrid();
+    // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
+    // the grid has its full size or at least 120 mm.
+    var fit = 1;
+    while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
+      fit = Math.round(fit * 10 - 1) / 10;
+      sheet.style.setProperty("--fit", fit);
+      room = roomForGrid();
+    }
+    // Kept for the kinds of a few sets at most: a preview's edits each make a kind of their own.
+    if (rooms.count >= 64) {
+      rooms.count = 0;
+      rooms.of = {};
+    }
+    known = rooms.of[kind] = { room: room, fit: fit };
+    rooms.count++;
+  } else if (known.fit !== 1) {
+    sheet.style.setProperty("--fit", known.fit);
   }
-  var s = Math.min(wanted, room / n);
+  var s = Math.min(wanted, known.room / n);
+
+  // The texts of the list the sheet shows, which the room depends on: the words or the clues
+  // beside the puzzle, the clues paired with their words beside the solution.
+  function shownList() {
+    if (answers) return clues ? [clues, words] : null;
+    if (!withList) return null;
+    return clues ? Array.from({ length: clueCount() }, function (_, i) { return clueAt(i); }) : words;
+  }
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
   // out out of sight for this one reading and taken out again.
@@ -214,6 +239,8 @@ function drawSheet(p, answers, emblem, credit) {
   // The solution rings every word; with a message its cells are shaded and, since every letter
   // then counts, none is dimmed.
   var drawn = board.draw(grid, {
+    // The sheet's faces (.sheet in the sheet style).
+    font: 'Arial, "Segoe UI", "Noto Sans Hebrew", "DejaVu Sans", sans-serif',
     line: 0.2 / s,
     rings: answers ? places : [],
     shade: answers && message !== null ? free : null,
