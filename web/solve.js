@@ -12,9 +12,12 @@
 // needs: the live selection, the rings of found words in their colours, the cursor, the hint's
 // pulse and the message's light.
 // Takes: board, snapLine, lineInside, wordPlaces, matchLine, foundWords, messageCells, readProgress
-// Gives: SOLVE_SVG, SOLVE_COLOURS, SOLVE_TEXT, solveEl, svgNode, mountSolver
+// Gives: SOLVE_SVG, SOLVE_FONT, SOLVE_COLOURS, SOLVE_TEXT, solveEl, svgNode, mountSolver
 
 const SOLVE_SVG = "http://www.w3.org/2000/svg";
+// The system's own faces, as the view's style asks for them; the board centres its letters by the
+// first one at hand.
+const SOLVE_FONT = 'system-ui, "Segoe UI", Arial, sans-serif';
 
 // Each word's ring: a strong rim and a light fill, by the word's place in the list.
 const SOLVE_COLOURS = [
@@ -165,7 +168,7 @@ function mountSolver(host, options) {
     drag = null;
     cursor = { r: 0, c: 0 };
     title.textContent = p.title ? p.title : "תפזורת";
-    svg = board.draw(p.grid, { line: 0.025 });
+    svg = board.draw(p.grid, { line: 0.025, font: SOLVE_FONT });
     svg.setAttribute("aria-hidden", "true");
     // Above the rings and below the letters: the selection, the hint; above the letters: the cursor.
     layers = { marks: svgNode("g", { class: "solve__marks" }), over: svgNode("g", { class: "solve__over" }) };
