@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 source=$PWD
-targets=(puzzle_body draft_body file_name open_path docx)
+targets=(puzzle_body draft_body file_name open_path docx solve_file)
 [ $# -gt 1 ] && targets=("${@:2}")
 
 build=${VELORIN_FUZZ_BUILD:-}
@@ -27,7 +27,7 @@ fi
 options() {
   case "$1" in
     puzzle_body) echo "-dict=$source/tests/fuzz/puzzle_body.dict -max_len=70000" ;;
-    docx) echo "-dict=$source/tests/fuzz/puzzle_body.dict" ;;
+    docx | solve_file) echo "-dict=$source/tests/fuzz/puzzle_body.dict" ;;
     draft_body) echo "-max_len=20000" ;;
     open_path) echo "-dict=$source/tests/fuzz/open_path.dict -use_value_profile=1" ;;
     file_name) echo "-use_value_profile=1" ;;

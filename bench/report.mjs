@@ -1,6 +1,6 @@
 // Prints the one table of bench/run.sh, in Markdown, from the figures its benchmarks left in a
-// folder: studio.json, engine.json, pdf.json (the page benchmarks' --json), docx.json (Google
-// Benchmark's JSON) and service.txt (what the service benchmarks printed).
+// folder: studio.json, engine.json, pdf.json, solve.json (the page benchmarks' --json), docx.json (Google
+// Benchmark's JSON), solvefile.json (the same of solve_file_bench) and service.txt (what the service benchmarks printed).
 //
 //   node bench/report.mjs FOLDER [--quick]
 //
@@ -42,11 +42,15 @@ const [set30, set40, message, share] = ['set30', 'set40', 'message', 'share15'].
 const percent = (x, digits = 0) => `${(x * 100).toFixed(digits)} %`;
 const pdf = json('pdf.json');
 need(pdf.api, 'the PDF export');
+const solve = json('solve.json');
+need(solve.move?.drag, 'the drag on the solving page');
+need(solve.open?.single20, 'the solving page opened');
+need(solve.export_set40?.html, 'the solving page of a set saved');
 
 // Google Benchmark's figures of a case, in ms: the median of the repetitions when there are
 // some, else the one run.
-function docxCase(prefix, what) {
-  const runs = json('docx.json').benchmarks.filter((b) => b.name.startsWith(prefix));
+function docxCase(prefix, what, file = 'docx.json') {
+  const runs = json(file).benchmarks.filter((b) => b.name.startsWith(prefix));
   const run = need(runs.find((b) => b.aggregate_name === 'median') ?? runs[0], what);
   const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[run.time_unit];
   return { cpu: run.cpu_time * scale, real: run.real_time * scale, bytes: run.bytes };
@@ -58,6 +62,9 @@ const docxFullest = docxCase('BM_buildDocxFullestSet', 'buildDocx of the fullest
 need(pdf.setApi, 'the PDF export of the set of 40');
 need(pdf.setRssKiB, 'the memory after the set of 40');
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
+// The solving page of the same sets, made in the program, beside the JSON of those sets.
+const [solveSet, solveFullest, wireSet, wireFullest] = ['BM_solveFileSet', 'BM_solveFileFullestSet', 'BM_wireJsonSet',
+  'BM_wireJsonFullestSet'].map((name) => docxCase(name, name, 'solvefile.json'));
 
 // ---- the service: bench/service-bench.mjs's text, and connections-bench.mjs's idle line ---
 
@@ -133,6 +140,20 @@ const rows = [
   ['the print page of that set → every sheet drawn and painted (headless Chromium)',
     ms(need(pdf.printReady, 'the print page\'s readiness'), 0), '—', '≤ 1 s'],
   ['resident memory after printing, saving and exporting that set', mb(pdf.setRssKiB), '—', '≤ 20 MB'],
+  ['a drag on the solving page, 22×22: pointermove → the selection painted (next frame)',
+    `p95 ${ms(solve.move.drag.p95)} (median ${ms(solve.move.drag.median)})`,
+    `the pointer moving without a drag: p95 ${ms(solve.move.floor.p95)} (median ${ms(solve.move.floor.median)})`, 'p95 ≤ 16 ms'],
+  ['the saved solving page opened from a file → ready to solve: 20×20 with 30 words / a set of 40 versions of 22×22',
+    `${ms(solve.open.single20.median)} / ${ms(solve.open.set40.median)} median`,
+    `an empty page ${ms(solve.open.floor.median)}; the board's letters as plain text ${ms(need(solve.open.letters, 'the letters page').median)}`, '≤ 150 ms'],
+  ['making the solving page of that class set of 40 versions of 22×22 in the program; at its fullest (messages, clues)',
+    `${ms(solveSet.cpu, 2)} (CPU time), ${kb(solveSet.bytes)}; ${ms(solveFullest.cpu, 2)}, ${kb(solveFullest.bytes)}`,
+    `the sets' JSON (wireJson) ${ms(wireSet.cpu, 2)}; ${ms(wireFullest.cpu, 2)}`, '≤ 50 ms, ≤ 400 KB'],
+  ['saving the solving page through /api/html: a set of 40 versions of 22×22 built in the studio; with a 60-character clue for every word',
+    `${ms(solve.export_set40.html.median)}; ${ms(solve.export_set40clues.html.median)} median`,
+    `the same bodies to /api/print ${ms(solve.export_set40.floor.median)}; ${ms(solve.export_set40clues.floor.median)}`, '≤ 50 ms'],
+  ['the solving page\'s size: 20×20 with 30 words / a set of 40 versions of 22×22; with clues',
+    `${kb(solve.size.single20)} / ${kb(solve.size.set40)}; ${kb(solve.size.set40clues)}`, '—', '≤ 60 KB / ≤ 400 KB'],
 ];
 
 const cpu = os.cpus()[0]?.model.replace(/\s+/g, ' ').trim() ?? 'unknown CPU';

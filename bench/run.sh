@@ -24,7 +24,7 @@ esac
 build=${BUILD_DIR:-}
 if [ -z "$build" ]; then
   echo "== building the program and the benchmarks" >&2
-  build=$(bash scripts/build.sh test velorin docx_bench record_bench | tail -n 1)
+  build=$(bash scripts/build.sh test velorin docx_bench record_bench solve_file_bench | tail -n 1)
 fi
 export VELORIN_BIN=$build/velorin
 [ -n "${VELORIN_PRIVATE_NETWORK:-}" ] || exec bash scripts/private-network.sh env BUILD_DIR="$build" bash bench/run.sh "$@"
@@ -50,10 +50,12 @@ if [ $quick -eq 1 ]; then
   step "studio page" node bench/studio-bench.mjs --quick --json="$results/studio.json"
   step "puzzle engine" node bench/engine-bench.mjs --quick --json="$results/engine.json"
   step "PDF export" node bench/pdf-bench.mjs --quick --json="$results/pdf.json"
+  step "solving on a screen" node bench/solve-bench.mjs --quick --json="$results/solve.json"
 else
   step "studio page" node bench/studio-bench.mjs --runs=15 --json="$results/studio.json"
   step "puzzle engine" node bench/engine-bench.mjs --json="$results/engine.json"
   step "PDF export" node bench/pdf-bench.mjs --runs=5 --json="$results/pdf.json"
+  step "solving on a screen" node bench/solve-bench.mjs --runs=20 --json="$results/solve.json"
 fi
 
 # ---- the C++ libraries (Google Benchmark) --------------------------------------------------
@@ -63,6 +65,7 @@ else
   gbench=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
 fi
 step "Word documents" "$build/docx_bench" "${gbench[@]}" --benchmark_out_format=json --benchmark_out="$results/docx.json"
+step "solving pages" "$build/solve_file_bench" "${gbench[@]}" --benchmark_out_format=json --benchmark_out="$results/solvefile.json"
 step "reading puzzles" "$build/record_bench" "${gbench[@]}"
 
 # ---- the service, beside nginx -------------------------------------------------------------

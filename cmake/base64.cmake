@@ -1,5 +1,7 @@
 # base64_of_file(<path> <variable>): the file's bytes in Base64 (RFC 4648,
 # with "=" padding), for the images that the pages carry as data URLs.
+# base64_of_hex(<hex> <variable>): the same of bytes given as hex digits, for
+# the digests that a page's security policy names.
 #
 # CMake has no Base64 of its own. Three hex digits are 12 bits, exactly two
 # Base64 digits, so the file's hex text is cut into groups of three and each
@@ -34,6 +36,12 @@ _base64_table()
 
 function(base64_of_file path result)
   file(READ "${path}" hex HEX)
+  base64_of_hex("${hex}" text)
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(base64_of_hex hex result)
+  string(TOLOWER "${hex}" hex)
   string(LENGTH "${hex}" length)
   math(EXPR rest "${length} / 2 % 3")
   # Zero bits up to a whole group of three bytes; the digits made only of

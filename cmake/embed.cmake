@@ -15,6 +15,7 @@ endfunction()
 set(code "// Generated from the web folder at build time; do not edit.\n#include \"assets.h\"\n\nnamespace velorin::assets {\n\n")
 emit(studioPage "${PAGES}/studio.html" code)
 emit(printPage  "${PAGES}/print.html"  code)
+emit(solvePage  "${PAGES}/solve.html"  code)
 emit(emblemPng  "${WEB}/emblem.png"    code)
 string(APPEND code "}  // namespace velorin::assets\n")
 

@@ -1,10 +1,11 @@
-# Assembles the two pages from the web folder into whole files: everything
+# Assembles the pages from the web folder into whole files: everything
 # that is fixed when the program is built goes in here, so the server only
 # fills what changes while it runs (the token, the credit line, the puzzle).
 # Run as:
 #   cmake -DWEB=<web folder> -DOUT=<folder> -DPRODUCT=<name> -DVERSION=<x.y.z> -P pages.cmake
-# It writes OUT/studio.html and OUT/print.html; the executable embeds them,
-# and the browser tests load them.
+# It writes OUT/studio.html, OUT/print.html and OUT/solve.html (the one-file
+# solving page that the program saves, around a puzzle it fills in); the
+# executable embeds them, and the browser tests load them.
 #
 # A line holding only
 #   /*@include NAME*/
@@ -25,6 +26,8 @@ function(read_with_includes name result)
 endfunction()
 
 read_with_includes(sheet.css sheet_style)
+read_with_includes(solve.css solve_style)
+read_with_includes(solve-app.js solve_script)
 # The sheet script draws its board with the board script, which goes in first.
 read_with_includes(board.js board_script)
 read_with_includes(sheet.js sheet_script)
@@ -44,7 +47,22 @@ set(steps
 set(emblem_url "data:image/png;base64,${emblem}")
 set(logo_url "data:image/webp;base64,${logo}")
 
-foreach(page studio.html print.html)
+# The saved solving page may run only its own script and style: its security
+# policy names them by their digests, taken here from the very texts it holds.
+function(csp_digest text result)
+  string(SHA256 hex "${text}")
+  base64_of_hex("${hex}" digest)
+  set(${result} "'sha256-${digest}'" PARENT_SCOPE)
+endfunction()
+csp_digest("${solve_script}" solve_script_digest)
+csp_digest("${solve_style}" solve_style_digest)
+list(APPEND steps
+  __SOLVECSS__ solve_style
+  __SOLVEJS__ solve_script
+  __SOLVEJSDIGEST__ solve_script_digest
+  __SOLVECSSDIGEST__ solve_style_digest)
+
+foreach(page studio.html print.html solve.html)
   read_with_includes(${page} text)
   set(rest ${steps})
   while(rest)

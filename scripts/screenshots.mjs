@@ -1,8 +1,10 @@
 // Takes the README's pictures from the real program in headless Chromium: the studio with a built
 // puzzle, the printed puzzle page beside its solution, the studio with a class set (its switcher
-// and a version's labelled sheet), and a printed sheet of picture clues beside its solution.
+// and a version's labelled sheet), a printed sheet of picture clues beside its solution, the
+// classroom mode with some words found, and the saved solving page of a set on a phone.
 // Run by scripts/screenshots.sh, from the top of the checkout.
 import { execFileSync } from 'node:child_process';
+import { pathToFileURL } from 'node:url';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -10,7 +12,8 @@ import { launchBrowser } from '../tests/harness/chromium.mjs';
 import { api } from '../tests/harness/http.mjs';
 import { BASE } from '../tests/harness/port.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
-import { openStudio, openOptions, buildPuzzle, WORDS } from '../tests/harness/studio.mjs';
+import { openStudio, openOptions, buildPuzzle, sentRecord, WORDS } from '../tests/harness/studio.mjs';
+import { endsOf, mouseDrag, touchDrag } from '../tests/e2e/lib/solve.mjs';
 
 const OUT = 'docs/images';
 const WINDOW = { width: 1280, height: 860 };  // the app window's size
@@ -27,7 +30,8 @@ function seedRandom(seed) {
 }
 
 const browser = await launchBrowser();
-const program = await new Sandbox().start();
+const sandbox = new Sandbox();
+const program = await sandbox.start();
 const work = mkdtempSync(path.join(tmpdir(), 'velorin-shots-'));
 
 // The window as a user who has just built sees it: panels at their tops, no pointer over a button.
@@ -72,12 +76,49 @@ try {
   await windowShot(studio, 'studio.png');
   await printedShot(context, studio, 'sheets');
 
+  // The classroom mode on a projector's 1280×720, three words found and a fourth being dragged.
+  const record = await sentRecord(studio);
+  const n = record.grid.length;
+  await studio.setViewportSize({ width: 1280, height: 720 });
+  await studio.click('#solve');
+  await studio.locator('#solveLayer .solve__board svg').waitFor();
+  for (const place of record.places.slice(0, 3)) await mouseDrag(studio, n, endsOf(place));
+  // The fourth word halfway dragged: the selection follows the pointer.
+  const fourth = record.places[3];
+  const [from] = endsOf(fourth);
+  const half = { r: fourth.r + fourth.dr * Math.floor(fourth.n / 2), c: fourth.c + fourth.dc * Math.floor(fourth.n / 2) };
+  const board = await studio.locator('.solve__board').boundingBox();
+  const unit = board.width / n;
+  const at = ({ r, c }) => [board.x + board.width - (c + 0.5) * unit, board.y + (r + 0.5) * unit];
+  await studio.mouse.move(...at(from));
+  await studio.mouse.down();
+  await studio.mouse.move(...at(half), { steps: 5 });
+  await studio.screenshot({ path: `${OUT}/classroom.png`, animations: 'disabled' });
+  await studio.mouse.up();
+  await studio.keyboard.press('Escape');
+  await studio.setViewportSize(WINDOW);
+
   // A set of 30 versions, its second version shown, the options that made it unfolded.
   await openOptions(studio);
   await studio.fill('#versions', '30');
   await buildPuzzle(studio, WORDS);
   await studio.click('#vNext');
   await windowShot(studio, 'set.png');
+
+  // That set saved as one file to solve on a screen, opened on a phone at version ב׳ by its link,
+  // two words found.
+  const versions = await sentRecord(studio);
+  await studio.click('#html');
+  await studio.locator('#toast:not([hidden])').waitFor();
+  const saved = (await studio.textContent('#toastText')).replace(/^נשמר: /, '');
+  const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  const pupil = await phone.newPage();
+  await pupil.goto(pathToFileURL(path.join(sandbox.puzzlesFolder, saved)).href + '#' + encodeURIComponent('ב׳'));
+  await pupil.locator('.solve__board svg').waitFor();
+  const size = versions[1].grid.length;
+  for (const place of versions[1].places.slice(0, 2)) await touchDrag(pupil, size, endsOf(place));
+  await pupil.screenshot({ path: `${OUT}/solve-phone.png`, animations: 'disabled' });
+  await phone.close();
 
   // Picture clues from the word bank, as a teacher picks them.
   const pictures = await openStudio(context);
@@ -99,4 +140,4 @@ try {
   await stop(program);
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${OUT}/studio.png ${OUT}/sheets.png ${OUT}/set.png ${OUT}/clues.png`);
+console.log(`${OUT}/studio.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png`);

@@ -5,7 +5,7 @@
 // Takes: toast, shield, checkedLevel, readWords, clampVersions, showVersionMode, buildOptions,
 // Takes: updateCount, showCluesHint, showMessageFit, showWarn, showBuilt, call, UNREAD,
 // Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
-// Takes: closeBank, useBank, showBankChoice, bankEdited
+// Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
 // Gives: drawAhead, forget, SHEET_PX, stageRoom, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
 // Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
@@ -16,7 +16,7 @@ let shown = 0;
 let view = "puzzle";
 let accepted = false;
 
-const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word..." };
+const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word...", html: "יוצרים קובץ לפתרון..." };
 
 // ---- busy overlay ----------------------------------------------------
 
@@ -287,6 +287,14 @@ $("make").addEventListener("click", () => {
 $("print").addEventListener("click", printPuzzle);
 $("pdf").addEventListener("click", () => saveAs("pdf"));
 $("docx").addEventListener("click", () => saveAs("docx"));
+$("html").addEventListener("click", () => saveAs("html"));
+$("solve").addEventListener("click", () => {
+  if (puzzles) openClassroom(puzzles, shown);
+});
+// Leaving the whole screen (the browser's own Escape) leaves the classroom mode too.
+document.addEventListener("fullscreenchange", () => {
+  if (!document.fullscreenElement) closeClassroom();
+});
 $("folder").addEventListener("click", () => openPath(""));
 
 $("tPuzzle").addEventListener("click", () => setView("puzzle"));
@@ -330,6 +338,10 @@ $("agree").addEventListener("change", () => {
 $("start").addEventListener("click", accept);
 document.addEventListener("keydown", (e) => {
   if (e.key !== "Escape" || !accepted) return;
+  if (!$("solveLayer").hidden) {
+    closeClassroom();
+    return;
+  }
   if (!$("bank").hidden) {
     closeBank();
     return;

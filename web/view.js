@@ -54,7 +54,7 @@ function toast(text, bad, buttons, stay) {
 // The dialogs and the busy overlay take the page out of reach of the keyboard too, not only of
 // the mouse.
 function shield() {
-  const blocked = !$("about").hidden || !$("busy").hidden || !$("bank").hidden;
+  const blocked = !$("about").hidden || !$("busy").hidden || !$("bank").hidden || !$("solveLayer").hidden;
   for (const id of ["app", "sig", "toast"]) $(id).inert = blocked;
 }
 
@@ -174,5 +174,5 @@ function showWarn(notes) {
 // Once there is a puzzle: the button builds another, and the puzzle can be printed and saved.
 function showBuilt() {
   $("make").textContent = "🔀 ערבוב מחדש";
-  for (const id of ["print", "pdf", "docx"]) $(id).disabled = false;
+  for (const id of ["print", "pdf", "docx", "solve", "html"]) $(id).disabled = false;
 }

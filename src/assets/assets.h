@@ -7,5 +7,7 @@ namespace velorin::assets {
 // knows: "__TOKEN__", "__CREDITJSON__" and, in the print page, "__PUZZLE__".
 extern const std::string_view studioPage;
 extern const std::string_view printPage;
+// The one-file solving page, whole but for "__PUZZLE__".
+extern const std::string_view solvePage;
 extern const std::string_view emblemPng;  // 192x192 PNG with alpha, also in the Word files
 }  // namespace velorin::assets

@@ -1,4 +1,5 @@
-// Saving the puzzle as a Word document or a PDF, and opening saved files.
+// Saving the puzzle as a Word document, a PDF or a page to solve it on a
+// screen, and opening saved files.
 #include <cstdio>
 
 #include "docx/build_docx.h"
@@ -12,6 +13,7 @@
 #include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
+#include "server/solve_file.h"
 #include "server/unique_path.h"
 
 namespace velorin {
@@ -28,19 +30,25 @@ void dropEmpty(const std::string& path) {
   if (platform::fileSize(path) == 0u) platform::removeFile(path);
 }
 
-// `name` is the file's base name, without its extension.
-std::string saveDocx(const PuzzleSet& set, const std::string& folder, const std::string& name,
-                     std::string& path) {
-  DocxResult docx = buildDocx(set, name);
-  if (docx.error) return *docx.error;
-  path = uniquePath(folder, name, ".docx");
+// Writes bytes under a free name made of `name` (the base name, without the
+// extension) and `extension`.
+std::string saveNew(const std::string& folder, const std::string& name, const char* extension,
+                    std::string_view bytes, std::string& path) {
+  path = uniquePath(folder, name, extension);
   if (path.empty()) return kSaveError;
-  if (!platform::writeFile(path, docx.bytes).empty()) {
+  if (!platform::writeFile(path, bytes).empty()) {
     // Our own new file, half written: nothing of the user's is lost by removing it.
     platform::removeFile(path);
     return kSaveError;
   }
   return "";
+}
+
+std::string saveDocx(const PuzzleSet& set, const std::string& folder, const std::string& name,
+                     std::string& path) {
+  DocxResult docx = buildDocx(set, name);
+  if (docx.error) return *docx.error;
+  return saveNew(folder, name, ".docx", docx.bytes, path);
 }
 
 // The browser prints the puzzle stored in app.
@@ -79,8 +87,10 @@ Operation saveFileOperation(App& app, const std::string& kind) {
 
     const std::string name = fileName(*set);
     std::string path;
-    std::string error = kind == "pdf" ? savePdf(app, folder, name, path)
-                                      : saveDocx(*set, folder, name, path);
+    std::string error;
+    if (kind == "pdf") error = savePdf(app, folder, name, path);
+    else if (kind == "html") error = saveNew(folder, name, ".html", solveFile(*set), path);
+    else error = saveDocx(*set, folder, name, path);
     if (!error.empty()) return error;
     reply(out, json::object({{"name", json::quoted(platform::baseName(path))}, {"path", json::quoted(path)}}));
     return std::string();

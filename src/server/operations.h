@@ -18,7 +18,8 @@ Operation acceptOperation(App& app);  // the terms were accepted
 Operation draftOperation(App& app);   // the page's form snapshot
 Operation printOperation(App& app);   // the puzzle or class set for the print window
 
-// Saves the posted puzzle or class set as "docx" or "pdf" in the puzzles folder.
+// Saves the posted puzzle or class set as "docx", "pdf" or "html" (the page
+// to solve it on a screen) in the puzzles folder.
 Operation saveFileOperation(App& app, const std::string& kind);
 // Opens the puzzles folder, or a file or folder directly inside it.
 Operation openOperation();

@@ -71,6 +71,7 @@ Handler handler(App& app) {
       {"/api/print", guard(app, printOperation(app))},
       {"/api/docx", guard(app, saveFileOperation(app, "docx"))},
       {"/api/pdf", guard(app, saveFileOperation(app, "pdf"))},
+      {"/api/html", guard(app, saveFileOperation(app, "html"))},
       {"/api/open", guard(app, openOperation())},
   };
   return [studio, routes](const Request& request, Reply& out) {

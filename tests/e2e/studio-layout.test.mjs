@@ -84,7 +84,7 @@ function boxes(page) {
       w: innerWidth,
       h: innerHeight,
       toast: $('#toast').hidden ? null : rect($('#toast')),
-      buttons: ['#make', '#print', '#pdf', '#docx', '#folder'].map((id) => rect($(id))),
+      buttons: ['#make', '#print', '#pdf', '#docx', '#solve', '#html', '#folder'].map((id) => rect($(id))),
       hint: rect($('.tabs__hint')),
       hintLine: parseFloat(getComputedStyle($('.tabs__hint')).lineHeight) || 22,
       view: rect($('.view')),
@@ -152,6 +152,7 @@ test('many notes scroll in their own box, and the panel moves only a little to s
   assert.ok(m.notes >= 10, `many words dropped (${m.notes})`);
   assert.ok(m.height <= 150 && m.scrolls, `the notes scroll inside a box of at most 150 px (${m.height})`);
   assert.ok(m.bottom <= m.dockTop + 0.5, 'the box is shown above the dock');
-  assert.ok(m.moved <= 250, `the panel moved ${m.moved} px`);
+  // Just enough to bring the box above the dock (about 230 px high with its two rows of buttons).
+  assert.ok(m.moved <= 300, `the panel moved ${m.moved} px`);
   await page.close();
 });
