@@ -4,8 +4,9 @@
 // randomness goes through Math.random (unseeded in the page; the Node tests seed it). The sentences
 // for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
 // Takes:
-// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, attemptSpaces, attemptSpace, tryBuild,
-// Gives: addDecoys, fill, countIn, hebrew, hebrewOrder, isUnique, readNotes, placeable,
+// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, readingIndexes, readingIndex,
+// Gives: completions, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn, hebrew,
+// Gives: hebrewOrder, insideOthers, floorsOf, repeatedWords, pairNotes, readNotes, placeable,
 // Gives: placeWords, fillTested, makePuzzle
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
@@ -43,6 +44,18 @@ const NOTE = {
   long: (shows) => "לא נכנסו כי הן ארוכות מהלוח: " + shows.join(", ") + ". אפשר לבחור לוח גדול יותר.",
   drop: (show) => "המילה \"" + show + "\" לא נכנסה ללוח בגודל הזה.",
   fail: "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.",
+  // A pair of words that no board can hold once each, said as soon as the words are read.
+  inside: (show, other) => "המילה \"" + show + "\" נמצאת בתוך המילה \"" + other +
+    "\", ולכן תופיע בלוח יותר מפעם אחת. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.",
+  insideBack: (show, other) => "המילה \"" + show + "\" נמצאת בתוך המילה \"" + other +
+    "\" בקריאה הפוכה, ולכן תופיע בלוח יותר מפעם אחת. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.",
+  reversed: (show, other) => "המילה \"" + show + "\" היא המילה \"" + other +
+    "\" בקריאה הפוכה, ולכן כל אחת מהן תופיע בלוח פעמיים. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.",
+  // A board on which some words can still be read more than once.
+  twice: (shows) => (shows.length === 1
+    ? "המילה \"" + shows[0] + "\" מופיעה בלוח יותר מפעם אחת: ערבבו מחדש או הורידו אותה מהרשימה."
+    : "המילים " + shows.map((show) => "\"" + show + "\"").join(", ") +
+      " מופיעות בלוח יותר מפעם אחת: ערבבו מחדש או הורידו אותן מהרשימה."),
 };
 
 // A whole number from 0 to k - 1.
@@ -66,6 +79,140 @@ function autoSize(longest, total, level) {
   const L = LEVELS[level];
   return Math.min(20, Math.max(8, longest + L.add, Math.ceil(Math.sqrt(total * L.k))));
 }
+
+// The words' letters filed for finding the readings through one cell: each letter of each word (an
+// item) is filed under its neighbours in the word, so that a cell's neighbours on a line name the
+// few items that could be read through it. Letters are keyed by their code's low five bits, which
+// tell א to ת apart. Two filings:
+//   for an empty cell (any letter)   a first letter under the letter after it (key: after), a last
+//                                    letter under the one before it (32 + before), any other under
+//                                    both (64 + 32 × before + after)
+//   for a cell that holds a letter   every letter but the first under the letter before it and
+//                                    itself (1088 + 32 × before + letter), and a first letter under
+//                                    itself and the letter after it (2112 + 32 × letter + after)
+//   codes        every word's letter codes, one word after another
+//   start, len   where word i begins in codes, and its length
+//   from         the items under key k are from[k] to from[k + 1] - 1
+//   word, pos    an item's word and its place in the word
+//   floors       floorsOf(the whole list), once asked for
+// The index holds the words of at most `most` letters; one is made per list of words and `most`
+// (the attempts of one placement share it).
+const readingIndexes = new WeakMap();
+function readingIndex(words, most) {
+  let kept = readingIndexes.get(words);
+  if (kept === undefined) readingIndexes.set(words, (kept = new Map()));
+  let ix = kept.get(most);
+  if (ix !== undefined) return ix;
+  const filed = words.filter((w) => w.letters.length <= most);
+  let total = 0;
+  for (const w of filed) total += w.letters.length;
+  const codes = new Uint16Array(total);
+  const start = new Int32Array(filed.length);
+  const len = new Int32Array(filed.length);
+  for (let i = 0, at = 0; i < filed.length; i++) {
+    start[i] = at;
+    len[i] = filed[i].letters.length;
+    for (const l of filed[i].letters) codes[at++] = l.charCodeAt(0);
+  }
+  // The two keys of every letter: keys[2 × at] for an empty cell, keys[2 × at + 1] for a held one.
+  const keys = new Int32Array(2 * total);
+  const from = new Int32Array(3136 + 1);
+  for (let i = 0, at = 0; i < filed.length; i++) {
+    for (let k = 0; k < len[i]; k++, at++) {
+      const self = codes[at] & 31;
+      const before = k > 0 ? codes[at - 1] & 31 : -1;
+      const after = k < len[i] - 1 ? codes[at + 1] & 31 : -1;
+      keys[2 * at] = before < 0 ? after : after < 0 ? 32 + before : 64 + 32 * before + after;
+      keys[2 * at + 1] = before >= 0 ? 1088 + 32 * before + self : 2112 + 32 * self + after;
+      from[keys[2 * at] + 1]++;
+      from[keys[2 * at + 1] + 1]++;
+    }
+  }
+  for (let k = 1; k < from.length; k++) from[k] += from[k - 1];
+  const next = from.slice(0, -1);
+  const word = new Int32Array(2 * total);
+  const pos = new Int32Array(2 * total);
+  for (let i = 0, at = 0; i < filed.length; i++) {
+    for (let k = 0; k < len[i]; k++, at++) {
+      for (let h = 0; h < 2; h++) {
+        const slot = next[keys[2 * at + h]]++;
+        word[slot] = i;
+        pos[slot] = k;
+      }
+    }
+  }
+  ix = { codes, start, len, from, word, pos, floors: null };
+  kept.set(most, ix);
+  return ix;
+}
+
+// The letters (bits by code & 31) that would complete a reading of one of the indexed words through
+// cell `at` of the flat n×n grid `cells` (letter codes, 0 = empty), were they to stand there: every
+// other cell of the reading already holds its letter. With `held` (a letter code, or 0) only that
+// letter is looked at, the cell holding it. Readings that lie wholly within the line of `span` cells
+// that passes through `at` in direction `skip` (an index into DIRS.hard), `at` being its cell number
+// `pos`, are left out: a word's own cells, read as itself or as a word inside it. skip = -1 leaves
+// out none. Only the items filed under the cell's neighbours are tried.
+function completions(cells, n, at, ix, held, skip, pos, span) {
+  const D = DIRS.hard;
+  const { codes, start, len, from, word, pos: place } = ix;
+  if (codes.length === 0) return 0;
+  const r = Math.floor(at / n);
+  const c = at - r * n;
+  const self = held & 31;
+  let mask = 0;
+  for (let d = 0; d < 8; d++) {
+    const dr = D[d][0];
+    const dc = D[d][1];
+    const step = dr * n + dc;
+    const p = r - dr >= 0 && r - dr < n && c - dc >= 0 && c - dc < n ? cells[at - step] : 0;
+    const q = r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n ? cells[at + step] : 0;
+    if (p === 0 && q === 0) continue;
+    // How far the line left out reaches from `at`, back and forward along d.
+    let back = -1;
+    let ahead = -1;
+    if (d === skip) {
+      back = pos;
+      ahead = span - 1 - pos;
+    } else if (skip >= 0 && d === (skip + 4) % 8) {
+      back = span - 1 - pos;
+      ahead = pos;
+    }
+    for (let kind = 0; kind < 3; kind++) {
+      let key = -1;
+      if (held !== 0) {
+        if (kind === 0 && p !== 0) key = 1088 + 32 * (p & 31) + self;
+        else if (kind === 1 && q !== 0) key = 2112 + 32 * self + (q & 31);
+      } else if (kind === 0) {
+        if (q !== 0) key = q & 31;
+      } else if (kind === 1) {
+        if (p !== 0) key = 32 + (p & 31);
+      } else if (p !== 0 && q !== 0) {
+        key = 64 + 32 * (p & 31) + (q & 31);
+      }
+      if (key < 0) continue;
+      for (let i = from[key]; i < from[key + 1]; i++) {
+        const k = place[i];
+        const L = len[word[i]];
+        const rest = L - 1 - k;
+        if (k <= back && rest <= ahead) continue;
+        const sr = r - dr * k;
+        const sc = c - dc * k;
+        const er = r + dr * rest;
+        const ec = c + dc * rest;
+        if (sr < 0 || sr >= n || sc < 0 || sc >= n || er < 0 || er >= n || ec < 0 || ec >= n) continue;
+        const s = start[word[i]];
+        let j = 0;
+        for (let a = at - step * k; j < L; j++, a += step) if (j !== k && cells[a] !== codes[s + j]) break;
+        if (j === L && (held === 0 || codes[s + k] === held)) mask |= 1 << (codes[s + k] & 31);
+      }
+    }
+  }
+  return mask;
+}
+
+// The longest words whose second readings in placed letters are kept away while placing (tryBuild).
+const SHORT = 4;
 
 // The working space of one attempt on an n×n grid (n is at most 22), cleared; kept between attempts,
 // which come by the hundred on a crowded board:
@@ -110,9 +257,20 @@ function attemptSpace(n) {
 // crossings are owed, a word whose first direction offers none looks in every direction, and takes
 // a crossing (any overlap from 1 up) with a chance of 3 × owed / words left; otherwise it avoids
 // them when it can.
+//
+// A word may not be read a second time in placed letters alone (two words side by side spelling a
+// third, a short word across a crossing). For the short words (up to SHORT letters), which such
+// chances meet often, a start that would make such a reading is set aside and the pick is drawn
+// again from the rest: first among the candidates the rules above keep, then among all of them,
+// then among those of every direction; when none is left the attempt fails. Until a start is set
+// aside, the draws are those of the rules above. Longer words are read once the attempt is
+// complete, which fails if one is read again: rare enough that looking at every start would cost
+// more than the attempts it saves. Readings within a word's own cells (a word inside it) are no
+// second reading of its making; they are the floor (floorsOf) of the word inside.
 function tryBuild(words, n, level, aim) {
   const dirs = DIRS[level];
   const nd = dirs.length;
+  const ix = readingIndex(words, SHORT);
   const { cells, empty, rows, cands } = attemptSpace(n);
   const used = new Int32Array(nd); // words placed in each direction, by index into dirs
   const order = new Int32Array(nd);
@@ -124,6 +282,7 @@ function tryBuild(words, n, level, aim) {
   for (const word of words) longest = Math.max(longest, word.letters.length);
   const code = new Uint16Array(longest); // the letter codes of the word being placed
   const base = new Int32Array(longest); // for each of its letters, where that letter's masks begin in rows
+  const fresh = new Uint8Array(longest); // for each of its letters, whether its cell was empty
   let len = 0; // its length
   let most = 0; // the largest overlap allowed
   let crossed = 0; // overlaps so far
@@ -172,6 +331,44 @@ function tryBuild(words, n, level, aim) {
     }
   }
 
+  // The index of a candidate drawn uniformly among those that `keep` allows and are not set aside,
+  // or -1 when there is none. With nothing set aside its draws are those of the plain pick.
+  function choose(keep, aside) {
+    if (keep === -1 && aside === 0) return rnd(count);
+    let m = 0;
+    for (let i = 0; i < count; i++) if (allowed(cands[i], keep)) m++;
+    if (m === 0) return -1;
+    let left = rnd(m);
+    for (let i = 0; i < count; i++) if (allowed(cands[i], keep) && left-- === 0) return i;
+    return -1;
+  }
+
+  // Whether candidate `cand` (not set aside) is one that `keep` allows.
+  function allowed(cand, keep) {
+    if (cand < 0) return false;
+    const o = cand & 31;
+    return keep === -1 || (keep === -2 ? o > 0 : o === keep);
+  }
+
+  // Whether laying the word at candidate `cand` would let a word be read a second time: a reading
+  // through one of the cells it fills, of any listed word, beyond the word's own cells. The cells
+  // are written for the look and cleared again.
+  function readsAgain(cand) {
+    const di = (cand >> 5) & 7;
+    const step = dirs[di][0] * n + dirs[di][1];
+    const at0 = cand >> 8;
+    for (let k = 0, at = at0; k < len; k++, at += step) {
+      fresh[k] = cells[at] === 0 ? 1 : 0;
+      cells[at] = code[k];
+    }
+    let again = false;
+    for (let k = 0, at = at0; k < len && !again; k++, at += step) {
+      if (fresh[k] === 1) again = completions(cells, n, at, ix, code[k], di, k, len) !== 0;
+    }
+    for (let k = 0, at = at0; k < len; k++, at += step) if (fresh[k] === 1) cells[at] = 0;
+    return again;
+  }
+
   for (let wi = 0; wi < words.length; wi++) {
     const w = words[wi].letters;
     len = w.length;
@@ -192,8 +389,10 @@ function tryBuild(words, n, level, aim) {
     collect(first);
     // None there: every direction of the level, in the order of DIRS (the first one adds nothing).
     // When aiming, also when crossings are owed and none is there.
+    let all = false; // whether every direction has been gathered
     if (count === 0 || (aim !== undefined && best === 0 && most > 0)) {
       for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+      all = true;
     }
     if (count === 0) return null;
     // Which overlap the choice is limited to, or -1 for any, or -2 for any from 1 up.
@@ -206,20 +405,26 @@ function tryBuild(words, n, level, aim) {
     } else {
       keep = 0;
     }
-    let pick = 0;
-    if (keep === -1) {
-      pick = cands[rnd(count)];
-    } else {
-      const wanted = (o) => (keep === -2 ? o > 0 : o === keep);
-      let m = 0;
-      for (let i = 0; i < count; i++) if (wanted(cands[i] & 31)) m++;
-      let left = rnd(m);
-      for (let i = 0; i < count; i++) {
-        if (!wanted(cands[i] & 31)) continue;
-        if (left-- === 0) {
-          pick = cands[i];
-          break;
+    let aside = 0; // candidates set aside (marked -1)
+    let pick = -1;
+    while (pick < 0) {
+      const i = choose(keep, aside);
+      if (i < 0) {
+        if (keep !== -1) {
+          keep = -1;
+        } else if (!all) {
+          for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+          all = true;
+        } else {
+          return null;
         }
+        continue;
+      }
+      if (readsAgain(cands[i])) {
+        cands[i] = -1;
+        aside++;
+      } else {
+        pick = cands[i];
       }
     }
     const di = (pick >> 5) & 7;
@@ -248,13 +453,20 @@ function tryBuild(words, n, level, aim) {
     }
     g.push(row);
   }
+  if (ix.floors === null) ix.floors = floorsOf(words);
+  const { floors } = ix;
+  for (let i = 0; i < words.length; i++) {
+    if (words[i].letters.length > SHORT && countIn(g, words[i].letters, floors[i] + 1) > floors[i]) return null;
+  }
   return { g, places };
 }
 
 // Hard only: for each word of 4 or more letters, a prefix of (length - 1) or (length - 2) letters
-// written in up to 30 random tries where all its cells are inside and empty. Changes g in place.
-function addDecoys(g, words) {
-  const n = g.length;
+// written in up to 30 random tries where all its cells are inside and empty, on the flat n×n grid
+// `cells` (letter codes, 0 = empty; changed in place). A prefix whose letters would complete a
+// reading of a listed word (ix: their readingIndex), with the letters around it or on its own, is
+// taken back and the try counts as failed: a decoy misleads, it never shows a word a second time.
+function addDecoys(cells, n, words, ix) {
   for (const word of words) {
     const len = word.letters.length;
     if (len < 4) continue;
@@ -266,28 +478,71 @@ function addDecoys(g, words) {
       const er = r + dr * (m - 1);
       const ec = c + dc * (m - 1);
       if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
+      const step = dr * n + dc;
       let empty = true;
-      for (let k = 0; k < m && empty; k++) empty = g[r + dr * k][c + dc * k] === "";
+      for (let k = 0, at = r * n + c; k < m && empty; k++, at += step) empty = cells[at] === 0;
       if (!empty) continue;
-      for (let k = 0; k < m; k++) g[r + dr * k][c + dc * k] = word.letters[k];
-      break;
+      let k = 0;
+      for (let at = r * n + c; k < m; k++, at += step) {
+        const code = word.letters[k].charCodeAt(0);
+        if (completions(cells, n, at, ix, code, -1, 0, 0) !== 0) break;
+        cells[at] = code;
+      }
+      if (k === m) break;
+      for (let j = 0, at = r * n + c; j < k; j++, at += step) cells[at] = 0;
     }
   }
 }
 
-// A filled copy of the working grid b.g (which stays unchanged).
+// A filled copy of the working grid b.g (which stays unchanged). The empty cells are filled in a
+// random order. Each letter is drawn as the level says (with its share `mix` from the words' own
+// letters, else from the pool); a letter that would complete a reading of a listed word through
+// its cell is drawn again, and if that one does too, the letter is drawn, with the same share,
+// from the letters that complete none. So no filling adds a reading of a word: the finished grid
+// reads each word as often as the placed letters and the decoys do. Only when every letter would
+// complete one (never seen) does the cell keep its first draw, and the test after the filling
+// finds it.
 function fill(b, words, level, finals) {
   const own = words.map((w) => w.letters.join("")).join("");
   const pool = finals ? ABC + "ךםןףץ" : ABC;
   const mix = LEVELS[level].mix;
-  const g = b.g.map((row) => row.slice());
-  if (LEVELS[level].decoys) addDecoys(g, words);
-  for (const row of g) {
-    for (let c = 0; c < row.length; c++) {
-      if (row[c] !== "") continue;
-      row[c] = Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)];
+  const n = b.g.length;
+  const ix = readingIndex(words, Infinity);
+  const cells = new Uint16Array(n * n);
+  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) cells[r * n + c] = b.g[r][c] === "" ? 0 : b.g[r][c].charCodeAt(0);
+  if (LEVELS[level].decoys) addDecoys(cells, n, words, ix);
+  let free = 0;
+  for (let at = 0; at < n * n; at++) free += cells[at] === 0;
+  const order = new Int32Array(free);
+  for (let at = 0, i = 0; at < n * n; at++) if (cells[at] === 0) order[i++] = at;
+  shuffle(order);
+  const bit = (letter) => 1 << (letter.charCodeAt(0) & 31);
+  const draw = () => (Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)]);
+  // One of the letters of `from` (drawn by position, so by weight) whose bit is not in `banned`.
+  const drawFrom = (from, banned) => {
+    let m = 0;
+    for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0) m++;
+    if (m === 0) return null;
+    let left = rnd(m);
+    for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0 && left-- === 0) return from[i];
+    return null;
+  };
+  for (const at of order) {
+    const banned = completions(cells, n, at, ix, 0, -1, 0, 0);
+    let letter = draw();
+    if (banned !== 0 && (banned & bit(letter)) !== 0) {
+      const again = draw();
+      if ((banned & bit(again)) === 0) {
+        letter = again;
+      } else {
+        const [first, second] = Math.random() < mix ? [own, pool] : [pool, own];
+        letter = drawFrom(first, banned) ?? drawFrom(second, banned) ?? letter;
+      }
     }
+    cells[at] = letter.charCodeAt(0);
   }
+  const g = [];
+  for (let r = 0; r < n; r++) g.push(Array.from(cells.subarray(r * n, r * n + n), (x) => String.fromCharCode(x)));
   return g;
 }
 
@@ -336,17 +591,64 @@ function hebrewOrder() {
   return hebrew.compare;
 }
 
-// The uniqueness test of step 10: every word can be read exactly once.
-function isUnique(g, words) {
-  for (const w of words) if (countIn(g, w.letters, 2) !== 1) return false;
-  return true;
+// How many times w's letters stand inside the other words, read either way: those readings come
+// with the words themselves, so no board can do without them.
+function insideOthers(w, words) {
+  const s = w.letters.join("");
+  const back = w.letters.slice().reverse().join("");
+  let count = 0;
+  for (const v of words) {
+    if (v === w) continue;
+    const t = v.letters.join("");
+    for (let i = t.indexOf(s); i >= 0; i = t.indexOf(s, i + 1)) count++;
+    if (back !== s) for (let i = t.indexOf(back); i >= 0; i = t.indexOf(back, i + 1)) count++;
+  }
+  return count;
 }
 
-// The notes on what the word reader left out: too short, more than 40.
+// For each word, how many times the best board reads it: once, and once more for each time it
+// stands inside another word (pairNotes names those).
+function floorsOf(words) {
+  return words.map((w) => 1 + insideOthers(w, words));
+}
+
+// The uniqueness test: the shown texts of the words read more often than their floor, in order.
+function repeatedWords(g, words, floors) {
+  const out = [];
+  words.forEach((w, i) => {
+    if (countIn(g, w.letters, floors[i] + 1) > floors[i]) out.push(w.show);
+  });
+  return out;
+}
+
+// The notes on words that no board can show once each, from the list as read: a word inside
+// another, forwards or backwards, or a word that is another read backwards. One note per pair.
+function pairNotes(list) {
+  const notes = [];
+  const text = list.map((w) => w.letters.join(""));
+  const back = list.map((w) => w.letters.slice().reverse().join(""));
+  list.forEach((w, i) => {
+    list.forEach((v, j) => {
+      if (i === j) return;
+      if (text[j].length === text[i].length) {
+        if (i < j && back[i] === text[j] && back[i] !== text[i]) notes.push(NOTE.reversed(w.show, v.show));
+      } else if (text[j].includes(text[i])) {
+        notes.push(NOTE.inside(w.show, v.show));
+      } else if (text[j].includes(back[i])) {
+        notes.push(NOTE.insideBack(w.show, v.show));
+      }
+    });
+  });
+  return notes;
+}
+
+// The notes on what the word reader left out (too short, more than 40), and on words that no board
+// can show once each.
 function readNotes(read) {
   const notes = [];
   if (read.skipped.length > 0) notes.push(NOTE.short(read.skipped));
   if (read.extra > 0) notes.push(NOTE.extra(read.extra));
+  notes.push(...pairNotes(read.list));
   return notes;
 }
 
@@ -384,23 +686,26 @@ function placeWords(words, n, level, grow, drops) {
   return { b, n, words, dropped };
 }
 
-// The filled grid of a placement: up to 40 fillings until one passes the uniqueness test, else the
-// one untested fallback. { grid, tested }.
+// The filled grid of a placement: up to 40 fillings until one passes the uniqueness test; when
+// none does, the one with the fewest words read too often. { grid, tested, repeated (the shown
+// texts of the words read too often on it) }. A filling adds no reading (see fill), so the first
+// one passes unless some cell had no letter to take.
 function fillTested(b, words, level, finals) {
-  let grid = null;
-  for (let i = 0; i < 40 && grid === null; i++) {
-    const g = fill(b, words, level, finals);
-    if (isUnique(g, words)) grid = g;
+  const floors = floorsOf(words);
+  let best = null;
+  for (let i = 0; i < 40; i++) {
+    const grid = fill(b, words, level, finals);
+    const repeated = repeatedWords(grid, words, floors);
+    if (repeated.length === 0) return { grid, tested: true, repeated };
+    if (best === null || repeated.length < best.repeated.length) best = { grid, tested: false, repeated };
   }
-  const tested = grid !== null;
-  if (!tested) grid = fill(b, words, "easy", finals);
-  return { grid, tested };
+  return best;
 }
 
 // Steps 1 to 11 without the page: `read` is parseWords()'s result, `form` holds level, finals,
 // size (0 = automatic), title, showList, solution. Returns { notes, puzzle (the record, or null on
-// failure), placed (the word entries in placement order), tested (false when the fallback filling
-// was used) }.
+// failure), placed (the word entries in placement order), tested (false when some word is read
+// more often than its floor; a note names those words) }.
 function makePuzzle(read, form) {
   const { level, finals, size } = form;
   const notes = readNotes(read);
@@ -420,7 +725,8 @@ function makePuzzle(read, form) {
     notes.push(NOTE.fail);
     return failed();
   }
-  const { grid, tested } = fillTested(placed.b, placed.words, level, finals);
+  const { grid, tested, repeated } = fillTested(placed.b, placed.words, level, finals);
+  if (!tested) notes.push(NOTE.twice(repeated));
   const puzzle = {
     title: String(form.title).trim(),
     level,

@@ -4,8 +4,8 @@
 // include line in web/studio.html, after message.js), so it shares that scope. It declares only
 // functions and const tables and does nothing at load time. makeSet (sets.js) calls messageBuild
 // and messageBoard; all randomness goes through Math.random.
-// Takes: DIRS, rnd, tryBuild, messageSizes
-// Gives: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS, insideOthers,
+// Takes: DIRS, rnd, tryBuild, floorsOf, repeatedWords, messageSizes
+// Gives: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS,
 // Gives: writeMessage, letterIndex, countCodes, extraReadings, fitsOver, settle
 //
 // Reading order is the sheet's: rows from top to bottom, each from column 0 (drawn on the right).
@@ -32,16 +32,17 @@ function messageBuild(words, level, size, letters) {
 }
 
 // One board of size n whose free cells spell `letters` (a string), for the words (longest first):
-// { g, places, tested } with every word read exactly once (tested true), or, when no try got there,
-// the board whose words were read the fewest extra times (tested false); null when no placement
-// crossed in exactly the cells needed.
+// { g, places, tested, repeated } with every word read exactly once (tested true, repeated empty),
+// or, when no try got there, the board whose words were read the fewest extra times (tested false,
+// repeated: the shown texts of the words read too often); null when no placement crossed in
+// exactly the cells needed. Words inside others are read as often as that makes them (floorsOf).
 function messageBoard(words, n, level, letters) {
   let total = 0;
   for (const w of words) total += w.letters.length;
   const aim = total + letters.length - n * n;
   if (aim < 0) return null;
   const codes = words.map((w) => Uint16Array.from(w.letters, (l) => l.charCodeAt(0)));
-  const floor = words.map((w) => 1 + insideOthers(w, words));
+  const floor = floorsOf(words);
   const msg = Uint16Array.from(letters, (l) => l.charCodeAt(0));
   let best = null;
   for (let t = 0, settled = 0; t < PLACEMENTS && settled < SETTLES; t++) {
@@ -55,7 +56,8 @@ function messageBoard(words, n, level, letters) {
   if (best === null) return null;
   const g = [];
   for (let r = 0; r < n; r++) g.push(Array.from(best.g.subarray(r * n, r * n + n), (x) => String.fromCharCode(x)));
-  return { g, places: best.places, tested: best.extra === 0 };
+  const repeated = best.extra === 0 ? [] : repeatedWords(g, words, floor);
+  return { g, places: best.places, tested: repeated.length === 0, repeated };
 }
 
 // The work of one board: placements tried at most, placements settled at most, and the moves
@@ -63,21 +65,6 @@ function messageBoard(words, n, level, letters) {
 const PLACEMENTS = 200;
 const SETTLES = 20;
 const REPAIRS = 250;
-
-// How many times w's letters stand inside the other words, read either way: those readings come
-// with the words themselves, so no board can do without them.
-function insideOthers(w, words) {
-  const s = w.letters.join("");
-  const back = w.letters.slice().reverse().join("");
-  let count = 0;
-  for (const v of words) {
-    if (v === w) continue;
-    const t = v.letters.join("");
-    for (let i = t.indexOf(s); i >= 0; i = t.indexOf(s, i + 1)) count++;
-    if (back !== s) for (let i = t.indexOf(back); i >= 0; i = t.indexOf(back, i + 1)) count++;
-  }
-  return count;
-}
 
 // Writes the message into the free cells (0) of the working cells `work`, giving g (both n×n, flat).
 function writeMessage(work, g, msg) {
