@@ -113,8 +113,9 @@ function measure(E, seed) {
       }
     }
   }
-  // Hidden messages: 8 to 16 words of which 3 to 6 have two or three letters, a message of a length
-  // that fits them (messageFit), cut from the sentences.
+  // Hidden messages: 8 to 16 words of which 3 to 6 have two or three letters (none inside another,
+  // as in the bank's themes), a message of a length that fits them (messageFit), cut from the
+  // sentences.
   const short = [];
   const long = [];
   for (const bank of BANKS) {
@@ -132,7 +133,7 @@ function measure(E, seed) {
     const finals = random() < 0.5;
     const k = 8 + Math.floor(random() * 9);
     const s = 3 + Math.floor(random() * 4);
-    const words = [...pick(SHORT, s), ...pick(LONG, k - s)].join("\n");
+    const words = distinct([...pick(SHORT, s + 6), ...pick(LONG, k - s + 6)], k, s).join("\n");
     const read = E.parseWords(words, finals);
     // The fitting lengths, and a message of one of them from a random word of the sentences on.
     const form = { ...PLAIN, level, finals };
@@ -167,22 +168,28 @@ const bankWords = (name) => BANKS.find((b) => b.name === name).words;
 const TWO = bankWords("גוף האדם").filter((w) => w.length === 2);
 const ANIMALS = ["כלב", "סוס", "פרה", "גמל", "נמר", "פיל", "קוף", "דוב", "נחש", "זאב",
   "שור", "עגל", "כבש", "תיש", "צבי", "איל", "ארי", "גדי", "נשר", "יען"];
-// 40 words of two to four letters from the whole bank, none inside another (seeded, fixed).
+// The first k of the words (in order) of which none lies inside another, forwards or backwards
+// (letters only, final forms folded), taking at most `short` of those of two or three letters.
+function distinct(words, k, short = k) {
+  const letters = (s) => s.replace(/[^א-ת]/g, "").replace(/[ךםןףץ]/g, (f) => "כמנפצ"["ךםןףץ".indexOf(f)]);
+  const back = (s) => [...s].reverse().join("");
+  const out = [];
+  let shorts = 0;
+  for (const w of words) {
+    const a = letters(w);
+    if (a.length <= 3 && shorts >= short) continue;
+    if (out.some((v) => { const b = letters(v); return b.includes(a) || a.includes(b) || b.includes(back(a)) || a.includes(back(b)); })) continue;
+    out.push(w);
+    shorts += a.length <= 3;
+    if (out.length === k) break;
+  }
+  return out;
+}
+// 40 words of two to four letters from the whole bank (seeded, fixed).
 const FORTY = (() => {
   const { pick } = lists(40);
   const all = [...new Set(BANKS.flatMap((b) => b.words).filter((w) => /^[א-ת]{2,4}$/.test(w)))];
-  const out = [];
-  for (const w of pick(all, all.length)) {
-    const folded = (s) => s.replace(/[ךםןףץ]/g, (f) => "כמנפצ"["ךםןףץ".indexOf(f)]);
-    const clash = out.some((v) => {
-      const [a, b] = [folded(v), folded(w)];
-      const back = (s) => [...s].reverse().join("");
-      return a.includes(b) || b.includes(a) || a.includes(back(b)) || b.includes(back(a));
-    });
-    if (!clash) out.push(w);
-    if (out.length === 40) break;
-  }
-  return out;
+  return distinct(pick(all, all.length), 40);
 })();
 const HARD = [
   [`the two-letter words of גוף האדם (${TWO.join(" ")}), easy`, TWO, { level: "easy" }],

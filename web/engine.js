@@ -4,8 +4,10 @@
 // randomness goes through Math.random (unseeded in the page; the Node tests seed it). The sentences
 // for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
 // Takes:
-// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, readingIndexes, readingIndex,
-// Gives: completions, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn, hebrew,
+// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, readingIndexes, listFacts,
+// Gives: readingIndex, floorsFor,
+// Gives: completions, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn,
+// Gives: letterIndex, countCodes, hebrew,
 // Gives: hebrewOrder, insideOthers, floorsOf, repeatedWords, pairNotes, readNotes, placeable,
 // Gives: placeWords, fillTested, makePuzzle
 
@@ -90,60 +92,64 @@ function autoSize(longest, total, level) {
 //   for a cell that holds a letter   every letter but the first under the letter before it and
 //                                    itself (1088 + 32 × before + letter), and a first letter under
 //                                    itself and the letter after it (2112 + 32 × letter + after)
-//   codes        every word's letter codes, one word after another
-//   start, len   where word i begins in codes, and its length
-//   from         the items under key k are from[k] to from[k + 1] - 1
-//   word, pos    an item's word and its place in the word
-//   floors       floorsOf(the whole list), once asked for
-// The index holds the words of at most `most` letters; one is made per list of words and `most`
-// (the attempts of one placement share it).
+//   codes   every word's letter codes, one word after another
+//   place   for each of those letters, 65536 × its place in its word + the word's length
+//   from    the items under key k are items[from[k]] to items[from[k + 1] - 1]
+//   items   each an index into codes
+// The index holds the words of at most `most` letters. One is made per list of words and `most`,
+// and kept with the list (the attempts of one placement share it), beside the list's floors.
+const KEYS = 3136;
 const readingIndexes = new WeakMap();
+function listFacts(words) {
+  let facts = readingIndexes.get(words);
+  if (facts === undefined) readingIndexes.set(words, (facts = { floors: null, indexes: new Map() }));
+  return facts;
+}
 function readingIndex(words, most) {
-  let kept = readingIndexes.get(words);
-  if (kept === undefined) readingIndexes.set(words, (kept = new Map()));
-  let ix = kept.get(most);
+  const facts = listFacts(words);
+  let ix = facts.indexes.get(most);
   if (ix !== undefined) return ix;
-  const filed = words.filter((w) => w.letters.length <= most);
   let total = 0;
-  for (const w of filed) total += w.letters.length;
+  for (const w of words) if (w.letters.length <= most) total += w.letters.length;
   const codes = new Uint16Array(total);
-  const start = new Int32Array(filed.length);
-  const len = new Int32Array(filed.length);
-  for (let i = 0, at = 0; i < filed.length; i++) {
-    start[i] = at;
-    len[i] = filed[i].letters.length;
-    for (const l of filed[i].letters) codes[at++] = l.charCodeAt(0);
-  }
-  // The two keys of every letter: keys[2 × at] for an empty cell, keys[2 × at + 1] for a held one.
-  const keys = new Int32Array(2 * total);
-  const from = new Int32Array(3136 + 1);
-  for (let i = 0, at = 0; i < filed.length; i++) {
-    for (let k = 0; k < len[i]; k++, at++) {
+  const place = new Int32Array(total);
+  const keys = new Int32Array(2 * total); // each letter's key for an empty cell, then for a held one
+  // from[k + 2] counts key k's items first; after the sums from[k + 1] is where they begin, and
+  // filing moves it on to where key k + 1 begins.
+  const from = new Int32Array(total > 0 ? KEYS + 2 : 1);
+  for (let i = 0, at = 0; i < words.length; i++) {
+    const w = words[i].letters;
+    const L = w.length;
+    if (L > most) continue;
+    for (let k = 0; k < L; k++) codes[at + k] = w[k].charCodeAt(0);
+    for (let k = 0; k < L; k++, at++) {
+      place[at] = k * 65536 + L;
       const self = codes[at] & 31;
       const before = k > 0 ? codes[at - 1] & 31 : -1;
-      const after = k < len[i] - 1 ? codes[at + 1] & 31 : -1;
-      keys[2 * at] = before < 0 ? after : after < 0 ? 32 + before : 64 + 32 * before + after;
-      keys[2 * at + 1] = before >= 0 ? 1088 + 32 * before + self : 2112 + 32 * self + after;
-      from[keys[2 * at] + 1]++;
-      from[keys[2 * at + 1] + 1]++;
+      const after = k < L - 1 ? codes[at + 1] & 31 : -1;
+      const empty = before < 0 ? after : after < 0 ? 32 + before : 64 + 32 * before + after;
+      const held = before >= 0 ? 1088 + 32 * before + self : 2112 + 32 * self + after;
+      keys[2 * at] = empty;
+      keys[2 * at + 1] = held;
+      from[empty + 2]++;
+      from[held + 2]++;
     }
   }
-  for (let k = 1; k < from.length; k++) from[k] += from[k - 1];
-  const next = from.slice(0, -1);
-  const word = new Int32Array(2 * total);
-  const pos = new Int32Array(2 * total);
-  for (let i = 0, at = 0; i < filed.length; i++) {
-    for (let k = 0; k < len[i]; k++, at++) {
-      for (let h = 0; h < 2; h++) {
-        const slot = next[keys[2 * at + h]]++;
-        word[slot] = i;
-        pos[slot] = k;
-      }
-    }
+  const items = new Int32Array(2 * total);
+  if (total > 0) {
+    for (let k = 2; k < KEYS + 2; k++) from[k] += from[k - 1];
+    for (let x = 0; x < 2 * total; x++) items[from[keys[x] + 1]++] = x >> 1;
   }
-  ix = { codes, start, len, from, word, pos, floors: null };
-  kept.set(most, ix);
+  ix = { codes, place, from, items };
+  facts.indexes.set(most, ix);
   return ix;
+}
+
+// The floors (floorsOf) of a list of words, made once per list.
+function floorsFor(words) {
+  const facts = listFacts(words);
+  if (facts.floors === null) facts.floors = floorsOf(words);
+  return facts.floors;
 }
 
 // The letters (bits by code & 31) that would complete a reading of one of the indexed words through
@@ -155,7 +161,7 @@ function readingIndex(words, most) {
 // out none. Only the items filed under the cell's neighbours are tried.
 function completions(cells, n, at, ix, held, skip, pos, span) {
   const D = DIRS.hard;
-  const { codes, start, len, from, word, pos: place } = ix;
+  const { codes, place, from, items } = ix;
   if (codes.length === 0) return 0;
   const r = Math.floor(at / n);
   const c = at - r * n;
@@ -192,8 +198,9 @@ function completions(cells, n, at, ix, held, skip, pos, span) {
       }
       if (key < 0) continue;
       for (let i = from[key]; i < from[key + 1]; i++) {
-        const k = place[i];
-        const L = len[word[i]];
+        const item = items[i];
+        const k = place[item] >> 16;
+        const L = place[item] & 65535;
         const rest = L - 1 - k;
         if (k <= back && rest <= ahead) continue;
         const sr = r - dr * k;
@@ -201,7 +208,7 @@ function completions(cells, n, at, ix, held, skip, pos, span) {
         const er = r + dr * rest;
         const ec = c + dc * rest;
         if (sr < 0 || sr >= n || sc < 0 || sc >= n || er < 0 || er >= n || ec < 0 || ec >= n) continue;
-        const s = start[word[i]];
+        const s = item - k;
         let j = 0;
         for (let a = at - step * k; j < L; j++, a += step) if (j !== k && cells[a] !== codes[s + j]) break;
         if (j === L && (held === 0 || codes[s + k] === held)) mask |= 1 << (codes[s + k] & 31);
@@ -220,6 +227,7 @@ const SHORT = 4;
 //   empty  for each row, a bit mask of its empty columns
 //   rows   rows[(code & 31) * n + r]: the columns of row r that hold the letter with that code
 //   cands  the candidates, each ((start cell * 8 + direction index) * 32 + overlap)
+//   index  the cells by letter (letterIndex), for reading the long words once all are placed
 const attemptSpaces = new Map();
 function attemptSpace(n) {
   let space = attemptSpaces.get(n);
@@ -229,6 +237,7 @@ function attemptSpace(n) {
       empty: new Int32Array(n),
       rows: new Int32Array(32 * n),
       cands: new Int32Array(8 * n * n),
+      index: { from: new Int32Array(33), at: new Int32Array(n * n), next: new Int32Array(32) },
     };
     attemptSpaces.set(n, space);
   }
@@ -271,7 +280,7 @@ function tryBuild(words, n, level, aim) {
   const dirs = DIRS[level];
   const nd = dirs.length;
   const ix = readingIndex(words, SHORT);
-  const { cells, empty, rows, cands } = attemptSpace(n);
+  const { cells, empty, rows, cands, index } = attemptSpace(n);
   const used = new Int32Array(nd); // words placed in each direction, by index into dirs
   const order = new Int32Array(nd);
   const places = [];
@@ -444,6 +453,16 @@ function tryBuild(words, n, level, aim) {
     crossed += pick & 31;
   }
   if (aim !== undefined && crossed !== aim) return null;
+  if (longest > SHORT) {
+    const floors = floorsFor(words);
+    letterIndex(cells, index.from, index.at, index.next);
+    for (let i = 0; i < words.length; i++) {
+      const w = words[i].letters;
+      if (w.length <= SHORT) continue;
+      for (let k = 0; k < w.length; k++) code[k] = w[k].charCodeAt(0);
+      if (countCodes(cells, n, code.subarray(0, w.length), floors[i] + 1, index.from, index.at) > floors[i]) return null;
+    }
+  }
   const g = [];
   for (let r = 0; r < n; r++) {
     const row = new Array(n);
@@ -452,11 +471,6 @@ function tryBuild(words, n, level, aim) {
       row[c] = cell === 0 ? "" : String.fromCharCode(cell);
     }
     g.push(row);
-  }
-  if (ix.floors === null) ix.floors = floorsOf(words);
-  const { floors } = ix;
-  for (let i = 0; i < words.length; i++) {
-    if (words[i].letters.length > SHORT && countIn(g, words[i].letters, floors[i] + 1) > floors[i]) return null;
   }
   return { g, places };
 }
@@ -508,9 +522,15 @@ function fill(b, words, level, finals) {
   const mix = LEVELS[level].mix;
   const n = b.g.length;
   const ix = readingIndex(words, Infinity);
-  const cells = new Uint16Array(n * n);
-  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) cells[r * n + c] = b.g[r][c] === "" ? 0 : b.g[r][c].charCodeAt(0);
-  if (LEVELS[level].decoys) addDecoys(cells, n, words, ix);
+  const g = b.g.map((row) => row.slice());
+  const cells = new Uint16Array(n * n); // the same grid as letter codes (0 = empty), for the looks
+  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) cells[r * n + c] = g[r][c] === "" ? 0 : g[r][c].charCodeAt(0);
+  if (LEVELS[level].decoys) {
+    addDecoys(cells, n, words, ix);
+    for (let r = 0; r < n; r++) {
+      for (let c = 0; c < n; c++) if (g[r][c] === "" && cells[r * n + c] !== 0) g[r][c] = String.fromCharCode(cells[r * n + c]);
+    }
+  }
   let free = 0;
   for (let at = 0; at < n * n; at++) free += cells[at] === 0;
   const order = new Int32Array(free);
@@ -527,22 +547,24 @@ function fill(b, words, level, finals) {
     for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0 && left-- === 0) return from[i];
     return null;
   };
-  for (const at of order) {
-    const banned = completions(cells, n, at, ix, 0, -1, 0, 0);
+  // Whether `letter` in cell `at` would complete a reading.
+  const completes = (at, letter) => completions(cells, n, at, ix, letter.charCodeAt(0), -1, 0, 0) !== 0;
+  for (let i = 0; i < free; i++) {
+    const at = order[i];
     let letter = draw();
-    if (banned !== 0 && (banned & bit(letter)) !== 0) {
+    if (completes(at, letter)) {
       const again = draw();
-      if ((banned & bit(again)) === 0) {
+      if (!completes(at, again)) {
         letter = again;
       } else {
+        const banned = completions(cells, n, at, ix, 0, -1, 0, 0);
         const [first, second] = Math.random() < mix ? [own, pool] : [pool, own];
         letter = drawFrom(first, banned) ?? drawFrom(second, banned) ?? letter;
       }
     }
     cells[at] = letter.charCodeAt(0);
+    g[Math.floor(at / n)][at % n] = letter;
   }
-  const g = [];
-  for (let r = 0; r < n; r++) g.push(Array.from(cells.subarray(r * n, r * n + n), (x) => String.fromCharCode(x)));
   return g;
 }
 
@@ -582,6 +604,47 @@ function countIn(g, w, stop) {
   return palindrome ? count / 2 : count;
 }
 
+// The cells of a flat grid by letter: cells at[from[k]] to at[from[k + 1] - 1] hold the letter whose
+// code's low five bits are k (which tells א to ת apart).
+function letterIndex(g, from, at, next) {
+  from.fill(0);
+  for (let i = 0; i < g.length; i++) from[(g[i] & 31) + 1]++;
+  for (let k = 1; k <= 32; k++) from[k] += from[k - 1];
+  next.set(from.subarray(0, 32));
+  for (let i = 0; i < g.length; i++) at[next[g[i] & 31]++] = i;
+}
+
+// countIn over a flat n×n grid of letter codes (0 = empty), trying only the cells that hold w's
+// first letter; with `stop` > 0 the count stops there, as countIn's does.
+function countCodes(g, n, w, stop, from, at) {
+  const len = w.length;
+  const last = len - 1;
+  const first = w[0] & 31;
+  let palindrome = true;
+  for (let i = 0, j = last; i < j && palindrome; i++, j--) palindrome = w[i] === w[j];
+  const cap = palindrome ? 2 * stop : stop;
+  const D = DIRS.hard;
+  let count = 0;
+  for (let x = from[first]; x < from[first + 1]; x++) {
+    const cell = at[x];
+    if (g[cell] !== w[0]) continue; // an empty cell (0) shares its bucket with נ
+    const r = Math.floor(cell / n);
+    const c = cell - r * n;
+    for (let d = 0; d < 8; d++) {
+      const dr = D[d][0];
+      const dc = D[d][1];
+      const er = r + dr * last;
+      const ec = c + dc * last;
+      if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
+      const step = dr * n + dc;
+      let k = 1;
+      for (let a = cell + step; k < len && g[a] === w[k]; a += step) k++;
+      if (k === len && ++count >= cap) return stop;
+    }
+  }
+  return palindrome ? count / 2 : count;
+}
+
 // The order of the word list: the Hebrew collation, as x.localeCompare(y, "he") gives it. One
 // collator serves every build. Making the first one loads the collation data, tens of milliseconds
 // in a fresh page, so the page may call this ahead of the first build.
@@ -593,13 +656,15 @@ function hebrewOrder() {
 
 // How many times w's letters stand inside the other words, read either way: those readings come
 // with the words themselves, so no board can do without them.
-function insideOthers(w, words) {
+// `texts`: the words' letters joined, in order, when the caller has them.
+function insideOthers(w, words, texts) {
   const s = w.letters.join("");
   const back = w.letters.slice().reverse().join("");
   let count = 0;
-  for (const v of words) {
-    if (v === w) continue;
-    const t = v.letters.join("");
+  for (let j = 0; j < words.length; j++) {
+    if (words[j] === w) continue;
+    const t = texts ? texts[j] : words[j].letters.join("");
+    if (t.length < s.length) continue;
     for (let i = t.indexOf(s); i >= 0; i = t.indexOf(s, i + 1)) count++;
     if (back !== s) for (let i = t.indexOf(back); i >= 0; i = t.indexOf(back, i + 1)) count++;
   }
@@ -607,9 +672,24 @@ function insideOthers(w, words) {
 }
 
 // For each word, how many times the best board reads it: once, and once more for each time it
-// stands inside another word (pairNotes names those).
+// stands inside another word (pairNotes names those). Only a word as long as another or longer can
+// hold it, so a list of words of one length needs no more than a look-up of each one reversed.
 function floorsOf(words) {
-  return words.map((w) => 1 + insideOthers(w, words));
+  const texts = words.map((w) => w.letters.join(""));
+  let shortest = Infinity;
+  let longest = 0;
+  for (const t of texts) {
+    shortest = Math.min(shortest, t.length);
+    longest = Math.max(longest, t.length);
+  }
+  if (shortest === longest) {
+    const seen = new Set(texts);
+    return words.map((w, i) => {
+      const back = w.letters.slice().reverse().join("");
+      return back !== texts[i] && seen.has(back) ? 2 : 1;
+    });
+  }
+  return words.map((w) => 1 + insideOthers(w, words, texts));
 }
 
 // The uniqueness test: the shown texts of the words read more often than their floor, in order.
@@ -691,7 +771,7 @@ function placeWords(words, n, level, grow, drops) {
 // texts of the words read too often on it) }. A filling adds no reading (see fill), so the first
 // one passes unless some cell had no letter to take.
 function fillTested(b, words, level, finals) {
-  const floors = floorsOf(words);
+  const floors = floorsFor(words);
   let best = null;
   for (let i = 0; i < 40; i++) {
     const grid = fill(b, words, level, finals);

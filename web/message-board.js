@@ -4,9 +4,9 @@
 // include line in web/studio.html, after message.js), so it shares that scope. It declares only
 // functions and const tables and does nothing at load time. makeSet (sets.js) calls messageBuild
 // and messageBoard; all randomness goes through Math.random.
-// Takes: DIRS, rnd, tryBuild, floorsOf, repeatedWords, messageSizes
+// Takes: DIRS, rnd, tryBuild, floorsFor, repeatedWords, letterIndex, countCodes, messageSizes
 // Gives: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS,
-// Gives: writeMessage, letterIndex, countCodes, extraReadings, fitsOver, settle
+// Gives: writeMessage, extraReadings, fitsOver, settle
 //
 // Reading order is the sheet's: rows from top to bottom, each from column 0 (drawn on the right).
 // A board aims its placement at the crossings that leave as many free cells as the message has
@@ -42,7 +42,7 @@ function messageBoard(words, n, level, letters) {
   const aim = total + letters.length - n * n;
   if (aim < 0) return null;
   const codes = words.map((w) => Uint16Array.from(w.letters, (l) => l.charCodeAt(0)));
-  const floor = floorsOf(words);
+  const floor = floorsFor(words);
   const msg = Uint16Array.from(letters, (l) => l.charCodeAt(0));
   let best = null;
   for (let t = 0, settled = 0; t < PLACEMENTS && settled < SETTLES; t++) {
@@ -70,45 +70,6 @@ const REPAIRS = 250;
 function writeMessage(work, g, msg) {
   let i = 0;
   for (let at = 0; at < work.length; at++) g[at] = work[at] === 0 ? msg[i++] : work[at];
-}
-
-// The cells of a flat grid by letter: cells at[from[k]] to at[from[k + 1] - 1] hold the letter whose
-// code's low five bits are k (which tells א to ת apart).
-function letterIndex(g, from, at, next) {
-  from.fill(0);
-  for (let i = 0; i < g.length; i++) from[(g[i] & 31) + 1]++;
-  for (let k = 1; k <= 32; k++) from[k] += from[k - 1];
-  next.set(from.subarray(0, 32));
-  for (let i = 0; i < g.length; i++) at[next[g[i] & 31]++] = i;
-}
-
-// countIn over a flat n×n grid of letter codes, trying only the cells that hold w's first letter.
-function countCodes(g, n, w, stop, from, at) {
-  const len = w.length;
-  const last = len - 1;
-  const first = w[0] & 31;
-  let palindrome = true;
-  for (let i = 0, j = last; i < j && palindrome; i++, j--) palindrome = w[i] === w[j];
-  const cap = palindrome ? 2 * stop : stop;
-  const D = DIRS.hard;
-  let count = 0;
-  for (let x = from[first]; x < from[first + 1]; x++) {
-    const cell = at[x];
-    const r = Math.floor(cell / n);
-    const c = cell - r * n;
-    for (let d = 0; d < 8; d++) {
-      const dr = D[d][0];
-      const dc = D[d][1];
-      const er = r + dr * last;
-      const ec = c + dc * last;
-      if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
-      const step = dr * n + dc;
-      let k = 1;
-      for (let a = cell + step; k < len && g[a] === w[k]; a += step) k++;
-      if (k === len && ++count >= cap) return stop;
-    }
-  }
-  return palindrome ? count / 2 : count;
 }
 
 // Readings beyond the floor, summed over the words (each counted up to 8 beyond, which tells the
