@@ -1,7 +1,7 @@
 // Build times of the studio page's puzzle engine (web/words.js, engine.js, message.js,
 // message-board.js, sets.js), in Node and in headless Chromium: median and p95 per word list, and
-// the share of builds whose grid passed the uniqueness test (the rest used the untested fallback
-// filling); in Node also the mean CPU time of a build, which a busy machine does not inflate.
+// the share of builds whose grid passed the uniqueness test (the rest carry a note naming the words
+// read more than once; before, an untested fallback filling); in Node also the mean CPU time of a build, which a busy machine does not inflate.
 // Then class sets (all versions built), hidden messages over many varied lists of school words
 // (time per board, the share built whenever messageFit calls the length fitting, the share with
 // every word read exactly once), and which share of message lengths from 10 to 120 fit a typical
@@ -45,8 +45,8 @@ const CASES = [
   { key: "fixed12", name: "40 words × 8 letters, hard, fixed 12×12", count: 40, len: 8, level: "hard", size: 12, builds: 40 },
   // Short words are read again by chance far more often than long ones: the filling's work.
   { key: "three30", name: "30 words × 3 letters, hard, automatic", count: 30, len: 3, level: "hard", size: 0, builds: 300 },
-  // Extra: the last word lies inside the first, so all 40 fillings fail and the fallback is used;
-  // every filling tests all 39 other words first (the most work the uniqueness test can do).
+  // Extra: the last word lies inside the first, so the list has a pair that no board can show
+  // once each (noted; the board reads the short word as often as it must, and no more).
   { key: "inside40", name: "the same, last word → 3 letters inside another", count: 40, len: 8, level: "hard", size: 0, builds: 100, inside: true },
 ].map((c) => ({ ...c, builds: quick ? 2 : Math.max(5, Math.round(c.builds * runs)) }));
 const WARM_UP = quick ? 1 : 10;

@@ -6,7 +6,7 @@
 // Takes:
 // Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, readingIndexes, listFacts,
 // Gives: readingIndex, floorsFor,
-// Gives: completions, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn,
+// Gives: completes, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn,
 // Gives: letterIndex, countCodes, hebrew,
 // Gives: hebrewOrder, insideOthers, floorsOf, repeatedWords, pairNotes, readNotes, placeable,
 // Gives: placeWords, fillTested, makePuzzle
@@ -82,23 +82,19 @@ function autoSize(longest, total, level) {
   return Math.min(20, Math.max(8, longest + L.add, Math.ceil(Math.sqrt(total * L.k))));
 }
 
-// The words' letters filed for finding the readings through one cell: each letter of each word (an
-// item) is filed under its neighbours in the word, so that a cell's neighbours on a line name the
-// few items that could be read through it. Letters are keyed by their code's low five bits, which
-// tell א to ת apart. Two filings:
-//   for an empty cell (any letter)   a first letter under the letter after it (key: after), a last
-//                                    letter under the one before it (32 + before), any other under
-//                                    both (64 + 32 × before + after)
-//   for a cell that holds a letter   every letter but the first under the letter before it and
-//                                    itself (1088 + 32 × before + letter), and a first letter under
-//                                    itself and the letter after it (2112 + 32 × letter + after)
+// The words' letters filed for finding the readings through one cell that holds a letter: each
+// letter of each word (an item) is filed under itself and its neighbour in the word, so that a
+// cell's letter and its neighbours on a line name the few items that could be read through it.
+// Letters are numbered 0 to 26 (א to ת, by code point). A letter after the first is filed under
+// (the letter before it, itself): key 27 × before + self; a first letter under (itself, the
+// letter after it): key 729 + 27 × self + after.
 //   codes   every word's letter codes, one word after another
 //   place   for each of those letters, 65536 × its place in its word + the word's length
 //   from    the items under key k are items[from[k]] to items[from[k + 1] - 1]
 //   items   each an index into codes
 // The index holds the words of at most `most` letters. One is made per list of words and `most`,
 // and kept with the list (the attempts of one placement share it), beside the list's floors.
-const KEYS = 3136;
+const KEYS = 2 * 27 * 27;
 const readingIndexes = new WeakMap();
 function listFacts(words) {
   let facts = readingIndexes.get(words);
@@ -113,7 +109,7 @@ function readingIndex(words, most) {
   for (const w of words) if (w.letters.length <= most) total += w.letters.length;
   const codes = new Uint16Array(total);
   const place = new Int32Array(total);
-  const keys = new Int32Array(2 * total); // each letter's key for an empty cell, then for a held one
+  const keys = new Int32Array(total);
   // from[k + 2] counts key k's items first; after the sums from[k + 1] is where they begin, and
   // filing moves it on to where key k + 1 begins.
   const from = new Int32Array(total > 0 ? KEYS + 2 : 1);
@@ -124,21 +120,15 @@ function readingIndex(words, most) {
     for (let k = 0; k < L; k++) codes[at + k] = w[k].charCodeAt(0);
     for (let k = 0; k < L; k++, at++) {
       place[at] = k * 65536 + L;
-      const self = codes[at] & 31;
-      const before = k > 0 ? codes[at - 1] & 31 : -1;
-      const after = k < L - 1 ? codes[at + 1] & 31 : -1;
-      const empty = before < 0 ? after : after < 0 ? 32 + before : 64 + 32 * before + after;
-      const held = before >= 0 ? 1088 + 32 * before + self : 2112 + 32 * self + after;
-      keys[2 * at] = empty;
-      keys[2 * at + 1] = held;
-      from[empty + 2]++;
-      from[held + 2]++;
+      const self = codes[at] - 0x5d0;
+      keys[at] = k > 0 ? 27 * (codes[at - 1] - 0x5d0) + self : 729 + 27 * self + codes[at + 1] - 0x5d0;
+      from[keys[at] + 2]++;
     }
   }
-  const items = new Int32Array(2 * total);
+  const items = new Int32Array(total);
   if (total > 0) {
     for (let k = 2; k < KEYS + 2; k++) from[k] += from[k - 1];
-    for (let x = 0; x < 2 * total; x++) items[from[keys[x] + 1]++] = x >> 1;
+    for (let x = 0; x < total; x++) items[from[keys[x] + 1]++] = x;
   }
   ix = { codes, place, from, items };
   facts.indexes.set(most, ix);
@@ -152,21 +142,19 @@ function floorsFor(words) {
   return facts.floors;
 }
 
-// The letters (bits by code & 31) that would complete a reading of one of the indexed words through
-// cell `at` of the flat n×n grid `cells` (letter codes, 0 = empty), were they to stand there: every
-// other cell of the reading already holds its letter. With `held` (a letter code, or 0) only that
-// letter is looked at, the cell holding it. Readings that lie wholly within the line of `span` cells
-// that passes through `at` in direction `skip` (an index into DIRS.hard), `at` being its cell number
+// Whether the letter `code`, standing in cell `at` of the flat n×n grid `cells` (letter codes,
+// 0 = empty), completes a reading of one of the indexed words through that cell: every other cell
+// of the reading holds its letter. Readings that lie wholly within the line of `span` cells that
+// passes through `at` in direction `skip` (an index into DIRS.hard), `at` being its cell number
 // `pos`, are left out: a word's own cells, read as itself or as a word inside it. skip = -1 leaves
-// out none. Only the items filed under the cell's neighbours are tried.
-function completions(cells, n, at, ix, held, skip, pos, span) {
+// out none. Only the items filed under the letter and its neighbours are tried.
+function completes(cells, n, at, ix, code, skip, pos, span) {
   const D = DIRS.hard;
   const { codes, place, from, items } = ix;
-  if (codes.length === 0) return 0;
+  if (codes.length === 0) return false;
   const r = Math.floor(at / n);
   const c = at - r * n;
-  const self = held & 31;
-  let mask = 0;
+  const self = code - 0x5d0;
   for (let d = 0; d < 8; d++) {
     const dr = D[d][0];
     const dc = D[d][1];
@@ -184,19 +172,17 @@ function completions(cells, n, at, ix, held, skip, pos, span) {
       back = span - 1 - pos;
       ahead = pos;
     }
-    for (let kind = 0; kind < 3; kind++) {
-      let key = -1;
-      if (held !== 0) {
-        if (kind === 0 && p !== 0) key = 1088 + 32 * (p & 31) + self;
-        else if (kind === 1 && q !== 0) key = 2112 + 32 * self + (q & 31);
-      } else if (kind === 0) {
-        if (q !== 0) key = q & 31;
-      } else if (kind === 1) {
-        if (p !== 0) key = 32 + (p & 31);
-      } else if (p !== 0 && q !== 0) {
-        key = 64 + 32 * (p & 31) + (q & 31);
+    // Readings with `at` after their first letter (the letter before it at p), then readings
+    // that begin at `at` (the next letter at q).
+    for (let kind = 0; kind < 2; kind++) {
+      let key;
+      if (kind === 0) {
+        if (p === 0) continue;
+        key = 27 * (p - 0x5d0) + self;
+      } else {
+        if (q === 0) continue;
+        key = 729 + 27 * self + q - 0x5d0;
       }
-      if (key < 0) continue;
       for (let i = from[key]; i < from[key + 1]; i++) {
         const item = items[i];
         const k = place[item] >> 16;
@@ -211,11 +197,11 @@ function completions(cells, n, at, ix, held, skip, pos, span) {
         const s = item - k;
         let j = 0;
         for (let a = at - step * k; j < L; j++, a += step) if (j !== k && cells[a] !== codes[s + j]) break;
-        if (j === L && (held === 0 || codes[s + k] === held)) mask |= 1 << (codes[s + k] & 31);
+        if (j === L) return true;
       }
     }
   }
-  return mask;
+  return false;
 }
 
 // The longest words whose second readings in placed letters are kept away while placing (tryBuild).
@@ -372,7 +358,7 @@ function tryBuild(words, n, level, aim) {
     }
     let again = false;
     for (let k = 0, at = at0; k < len && !again; k++, at += step) {
-      if (fresh[k] === 1) again = completions(cells, n, at, ix, code[k], di, k, len) !== 0;
+      if (fresh[k] === 1) again = completes(cells, n, at, ix, code[k], di, k, len);
     }
     for (let k = 0, at = at0; k < len; k++, at += step) if (fresh[k] === 1) cells[at] = 0;
     return again;
@@ -429,7 +415,7 @@ function tryBuild(words, n, level, aim) {
         }
         continue;
       }
-      if (readsAgain(cands[i])) {
+      if (ix.codes.length > 0 && readsAgain(cands[i])) {
         cands[i] = -1;
         aside++;
       } else {
@@ -499,7 +485,7 @@ function addDecoys(cells, n, words, ix) {
       let k = 0;
       for (let at = r * n + c; k < m; k++, at += step) {
         const code = word.letters[k].charCodeAt(0);
-        if (completions(cells, n, at, ix, code, -1, 0, 0) !== 0) break;
+        if (completes(cells, n, at, ix, code, -1, 0, 0)) break;
         cells[at] = code;
       }
       if (k === m) break;
@@ -536,9 +522,12 @@ function fill(b, words, level, finals) {
   const order = new Int32Array(free);
   for (let at = 0, i = 0; at < n * n; at++) if (cells[at] === 0) order[i++] = at;
   shuffle(order);
-  const bit = (letter) => 1 << (letter.charCodeAt(0) & 31);
   const draw = () => (Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)]);
-  // One of the letters of `from` (drawn by position, so by weight) whose bit is not in `banned`.
+  // Whether `letter` in cell `at` would complete a reading.
+  const reads = (at, letter) => completes(cells, n, at, ix, letter.charCodeAt(0), -1, 0, 0);
+  // One of the letters of `from` (drawn by position, so by weight) not in `banned` (bits by the
+  // letter's number, 0 to 26).
+  const bit = (letter) => 1 << (letter.charCodeAt(0) - 0x5d0);
   const drawFrom = (from, banned) => {
     let m = 0;
     for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0) m++;
@@ -547,17 +536,16 @@ function fill(b, words, level, finals) {
     for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0 && left-- === 0) return from[i];
     return null;
   };
-  // Whether `letter` in cell `at` would complete a reading.
-  const completes = (at, letter) => completions(cells, n, at, ix, letter.charCodeAt(0), -1, 0, 0) !== 0;
   for (let i = 0; i < free; i++) {
     const at = order[i];
     let letter = draw();
-    if (completes(at, letter)) {
+    if (reads(at, letter)) {
       const again = draw();
-      if (!completes(at, again)) {
+      if (!reads(at, again)) {
         letter = again;
       } else {
-        const banned = completions(cells, n, at, ix, 0, -1, 0, 0);
+        let banned = 0;
+        for (let l = 0; l < 27; l++) if (reads(at, String.fromCharCode(0x5d0 + l))) banned |= 1 << l;
         const [first, second] = Math.random() < mix ? [own, pool] : [pool, own];
         letter = drawFrom(first, banned) ?? drawFrom(second, banned) ?? letter;
       }
