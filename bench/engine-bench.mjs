@@ -1,7 +1,8 @@
 // Build times of the studio page's puzzle engine (web/words.js, engine.js, message.js,
 // message-board.js, sets.js), in Node and in headless Chromium: median and p95 per word list, and
-// the share of builds whose grid passed the uniqueness test (the rest carry a note naming the words
-// read more than once; before, an untested fallback filling); in Node also the mean CPU time of a build, which a busy machine does not inflate.
+// the share of builds whose grid passed the uniqueness test (the rest carry a note naming the
+// words read more than once); in Node also the mean CPU time of a build, which a busy machine does
+// not inflate.
 // Then class sets (all versions built), hidden messages over many varied lists of school words
 // (time per board, the share built whenever messageFit calls the length fitting, the share with
 // every word read exactly once), and which share of message lengths from 10 to 120 fit a typical
