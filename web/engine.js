@@ -4,7 +4,7 @@
 // randomness goes through Math.random (unseeded in the page; the Node tests seed it). The sentences
 // for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
 // Takes:
-// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, readingIndexes, listFacts,
+// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, lastList, listFacts,
 // Gives: readingIndex, floorsFor,
 // Gives: completes, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn,
 // Gives: letterIndex, countCodes, hebrew,
@@ -95,11 +95,16 @@ function autoSize(longest, total, level) {
 // The index holds the words of at most `most` letters. One is made per list of words and `most`,
 // and kept with the list (the attempts of one placement share it), beside the list's floors.
 const KEYS = 2 * 27 * 27;
-const readingIndexes = new WeakMap();
+// What is kept of the last list of words seen: the attempts of a placement, its filling and its
+// test all see the same list, one after another.
+const lastList = { words: null, floors: null, indexes: new Map() };
 function listFacts(words) {
-  let facts = readingIndexes.get(words);
-  if (facts === undefined) readingIndexes.set(words, (facts = { floors: null, indexes: new Map() }));
-  return facts;
+  if (lastList.words !== words) {
+    lastList.words = words;
+    lastList.floors = null;
+    lastList.indexes.clear();
+  }
+  return lastList;
 }
 function readingIndex(words, most) {
   const facts = listFacts(words);
