@@ -5,11 +5,10 @@
 // for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
 // Takes:
 // Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, lastList, listFacts,
-// Gives: readingIndex, floorsFor,
-// Gives: completes, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn,
-// Gives: letterIndex, countCodes, hebrew,
-// Gives: hebrewOrder, insideOthers, floorsOf, repeatedWords, pairNotes, readNotes, placeable,
-// Gives: placeWords, fillTested, makePuzzle
+// Gives: readingIndex, floorsFor, completes, STEPS, SHORT, attemptSpaces, attemptSpace, tryBuild,
+// Gives: addDecoys, fill, countIn, letterIndex, countCodes, hebrew, hebrewOrder, insideOthers,
+// Gives: floorsOf, repeatedWords, repeatedCodes, pairNotes, readNotes, placeable, placeWords,
+// Gives: fillTested, makePuzzle
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
 // right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
@@ -97,11 +96,14 @@ function autoSize(longest, total, level) {
 const KEYS = 2 * 27 * 27;
 // What is kept of the last list of words seen: the attempts of a placement, its filling and its
 // test all see the same list, one after another.
-const lastList = { words: null, floors: null, indexes: new Map() };
+// The key tables of indexes no longer kept are kept in `spare` for the next ones: made by the
+// thousand, they cost more to make than to clear.
+const lastList = { words: null, floors: null, indexes: new Map(), spare: [] };
 function listFacts(words) {
   if (lastList.words !== words) {
     lastList.words = words;
     lastList.floors = null;
+    for (const ix of lastList.indexes.values()) if (ix.from.length === KEYS + 2) lastList.spare.push(ix.from);
     lastList.indexes.clear();
   }
   return lastList;
@@ -117,7 +119,10 @@ function readingIndex(words, most) {
   const keys = new Int32Array(total);
   // from[k + 2] counts key k's items first; after the sums from[k + 1] is where they begin, and
   // filing moves it on to where key k + 1 begins.
-  const from = new Int32Array(total > 0 ? KEYS + 2 : 1);
+  let from;
+  if (total === 0) from = new Int32Array(1);
+  else if (facts.spare.length > 0) from = facts.spare.pop().fill(0);
+  else from = new Int32Array(KEYS + 2);
   for (let i = 0, at = 0; i < words.length; i++) {
     const w = words[i].letters;
     const L = w.length;
@@ -154,28 +159,33 @@ function floorsFor(words) {
 // `pos`, are left out: a word's own cells, read as itself or as a word inside it. skip = -1 leaves
 // out none. Only the items filed under the letter and its neighbours are tried.
 function completes(cells, n, at, ix, code, skip, pos, span) {
-  const D = DIRS.hard;
   const { codes, place, from, items } = ix;
   if (codes.length === 0) return false;
   const r = Math.floor(at / n);
   const c = at - r * n;
   const self = code - 0x5d0;
   for (let d = 0; d < 8; d++) {
-    const dr = D[d][0];
-    const dc = D[d][1];
+    const dr = STEPS[2 * d];
+    const dc = STEPS[2 * d + 1];
     const step = dr * n + dc;
-    const p = r - dr >= 0 && r - dr < n && c - dc >= 0 && c - dc < n ? cells[at - step] : 0;
-    const q = r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n ? cells[at + step] : 0;
+    const pr = r - dr;
+    const pc = c - dc;
+    const qr = r + dr;
+    const qc = c + dc;
+    const p = pr >= 0 && pr < n && pc >= 0 && pc < n ? cells[at - step] : 0;
+    const q = qr >= 0 && qr < n && qc >= 0 && qc < n ? cells[at + step] : 0;
     if (p === 0 && q === 0) continue;
     // How far the line left out reaches from `at`, back and forward along d.
     let back = -1;
     let ahead = -1;
-    if (d === skip) {
-      back = pos;
-      ahead = span - 1 - pos;
-    } else if (skip >= 0 && d === (skip + 4) % 8) {
-      back = span - 1 - pos;
-      ahead = pos;
+    if (skip >= 0) {
+      if (d === skip) {
+        back = pos;
+        ahead = span - 1 - pos;
+      } else if (d === (skip + 4) % 8) {
+        back = span - 1 - pos;
+        ahead = pos;
+      }
     }
     // Readings with `at` after their first letter (the letter before it at p), then readings
     // that begin at `at` (the next letter at q).
@@ -209,6 +219,9 @@ function completes(cells, n, at, ix, code, skip, pos, span) {
   return false;
 }
 
+// DIRS.hard as one flat table: dr, dc of each direction in turn.
+const STEPS = Int8Array.from(DIRS.hard.flat());
+
 // The longest words whose second readings in placed letters are kept away while placing (tryBuild).
 const SHORT = 4;
 
@@ -219,6 +232,7 @@ const SHORT = 4;
 //   rows   rows[(code & 31) * n + r]: the columns of row r that hold the letter with that code
 //   cands  the candidates, each ((start cell * 8 + direction index) * 32 + overlap)
 //   index  the cells by letter (letterIndex), for reading the long words once all are placed
+//   order  the order in which fill fills the empty cells (fill borrows the space, cells too)
 const attemptSpaces = new Map();
 function attemptSpace(n) {
   let space = attemptSpaces.get(n);
@@ -229,6 +243,7 @@ function attemptSpace(n) {
       rows: new Int32Array(32 * n),
       cands: new Int32Array(8 * n * n),
       index: { from: new Int32Array(33), at: new Int32Array(n * n), next: new Int32Array(32) },
+      order: new Int32Array(n * n),
     };
     attemptSpaces.set(n, space);
   }
@@ -506,7 +521,7 @@ function addDecoys(cells, n, words, ix) {
 // from the letters that complete none. So no filling adds a reading of a word: the finished grid
 // reads each word as often as the placed letters and the decoys do. Only when every letter would
 // complete one (never seen) does the cell keep its first draw, and the test after the filling
-// finds it.
+// finds it. The filled grid's letter codes stay in the attempt space of its size (repeatedCodes).
 function fill(b, words, level, finals) {
   const own = words.map((w) => w.letters.join("")).join("");
   const pool = finals ? ABC + "ךםןףץ" : ABC;
@@ -514,7 +529,9 @@ function fill(b, words, level, finals) {
   const n = b.g.length;
   const ix = readingIndex(words, Infinity);
   const g = b.g.map((row) => row.slice());
-  const cells = new Uint16Array(n * n); // the same grid as letter codes (0 = empty), for the looks
+  // The same grid as letter codes (0 = empty), for the looks, and the order of the empty cells: in
+  // the attempt space of this size, which the attempts have done with.
+  const { cells, order } = attemptSpace(n);
   for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) cells[r * n + c] = g[r][c] === "" ? 0 : g[r][c].charCodeAt(0);
   if (LEVELS[level].decoys) {
     addDecoys(cells, n, words, ix);
@@ -523,10 +540,8 @@ function fill(b, words, level, finals) {
     }
   }
   let free = 0;
-  for (let at = 0; at < n * n; at++) free += cells[at] === 0;
-  const order = new Int32Array(free);
-  for (let at = 0, i = 0; at < n * n; at++) if (cells[at] === 0) order[i++] = at;
-  shuffle(order);
+  for (let at = 0; at < n * n; at++) if (cells[at] === 0) order[free++] = at;
+  shuffle(order.subarray(0, free));
   const draw = () => (Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)]);
   // Whether `letter` in cell `at` would complete a reading.
   const reads = (at, letter) => completes(cells, n, at, ix, letter.charCodeAt(0), -1, 0, 0);
@@ -694,6 +709,20 @@ function repeatedWords(g, words, floors) {
   return out;
 }
 
+// repeatedWords of the grid that fill has just made, read from the letter codes it leaves in the
+// attempt space (faster than reading the rows of strings).
+function repeatedCodes(n, words, floors) {
+  const { cells, index } = attemptSpaces.get(n);
+  const { codes } = readingIndex(words, Infinity);
+  letterIndex(cells, index.from, index.at, index.next);
+  const out = [];
+  for (let i = 0, s = 0; i < words.length; s += words[i].letters.length, i++) {
+    const w = codes.subarray(s, s + words[i].letters.length);
+    if (countCodes(cells, n, w, floors[i] + 1, index.from, index.at) > floors[i]) out.push(words[i].show);
+  }
+  return out;
+}
+
 // The notes on words that no board can show once each, from the list as read: a word inside
 // another, forwards or backwards, or a word that is another read backwards. One note per pair.
 function pairNotes(list) {
@@ -768,7 +797,7 @@ function fillTested(b, words, level, finals) {
   let best = null;
   for (let i = 0; i < 40; i++) {
     const grid = fill(b, words, level, finals);
-    const repeated = repeatedWords(grid, words, floors);
+    const repeated = repeatedCodes(grid.length, words, floors);
     if (repeated.length === 0) return { grid, tested: true, repeated };
     if (best === null || repeated.length < best.repeated.length) best = { grid, tested: false, repeated };
   }
