@@ -92,7 +92,8 @@ function autoSize(longest, total, level) {
 //   from    the items under key k are items[from[k]] to items[from[k + 1] - 1]
 //   items   each an index into codes
 // The index holds the words of at most `most` letters. One is made per list of words and `most`,
-// and kept with the list (the attempts of one placement share it), beside the list's floors.
+// and kept with the last list seen (the attempts of one placement, its filling and its test share
+// it), beside the list's floors; it is good until another list is seen.
 const KEYS = 2 * 27 * 27;
 // What is kept of the last list of words seen: the attempts of a placement, its filling and its
 // test all see the same list, one after another.
