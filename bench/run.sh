@@ -49,11 +49,13 @@ step() {
 if [ $quick -eq 1 ]; then
   step "studio page" node bench/studio-bench.mjs --quick --json="$results/studio.json"
   step "puzzle engine" node bench/engine-bench.mjs --quick --json="$results/engine.json"
+  step "every word once" node bench/exactly-once.mjs --quick
   step "PDF export" node bench/pdf-bench.mjs --quick --json="$results/pdf.json"
   step "solving on a screen" node bench/solve-bench.mjs --quick --json="$results/solve.json"
 else
   step "studio page" node bench/studio-bench.mjs --runs=15 --json="$results/studio.json"
   step "puzzle engine" node bench/engine-bench.mjs --json="$results/engine.json"
+  step "every word once" node bench/exactly-once.mjs
   step "PDF export" node bench/pdf-bench.mjs --runs=5 --json="$results/pdf.json"
   step "solving on a screen" node bench/solve-bench.mjs --runs=20 --json="$results/solve.json"
 fi
