@@ -31,6 +31,10 @@ const words30 = need(studio.words30, 'the 30-word build');
 const studioSet30 = need(studio.set30, 'the 30-version set built in the studio');
 const studioSet40 = need(studio.set40, 'the 40-version set built in the studio');
 const switched = need(studio.switch, 'the switch to the next version');
+const rebuilt = need(studio.rebuild, 'the rebuild of 30 words');
+const floors = need(studio.floors, 'the studio page\'s floors');
+// A figure beside its floor: "12.0 ms (1.50× the floor's 8.0 ms)"; the quick run has no floors.
+const beside = (value, floor) => (floor ? `${ms(value)} (${ratio(value, floor)} of ${ms(floor)})` : ms(value));
 const engine = json('engine.json');
 const chromiumCase = (key) => need(engine.chromium?.find((c) => c.key === key), `engine case ${key} in Chromium`);
 const nodeCase = (key) => need(engine.node?.find((c) => c.key === key), `engine case ${key} in Node`);
@@ -83,17 +87,18 @@ const [get1, get16, ping1, ping16] = [load('GET /', 1), load('GET /', 16), load(
 // ---- the table -----------------------------------------------------------------------------
 
 const rows = [
-  ['click on the build button → preview drawn, 8 / 30 words (headless Chromium)',
-    `${ms(words8.drawn.median)} / ${ms(words30.drawn.median)} median; on screen (next frame) ${ms(words8.painted.median)} / ${ms(words30.painted.median)}`,
-    '—', '≤ 16 / ≤ 33 ms'],
-  ['click on the build button → every version built and the first drawn: 30 versions × 15 words of 5–7 letters, medium / 40 versions × 40 words of 8 letters, hard',
-    `${ms(studioSet30.drawn.median)} / ${ms(studioSet40.drawn.median)} median; on screen (next frame) ${ms(studioSet30.painted.median)} / ${ms(studioSet40.painted.median)}`,
-    '—', '≤ 100 / ≤ 300 ms'],
-  ['click on the next-version button of a set → that version on screen (next frame)',
-    `${ms(switched.median)} median (p95 ${ms(switched.p95)})`, '—', '≤ 16 ms'],
-  ['navigation → studio page loaded',
+  ['click on the build button in a fresh window → preview on screen (next frame), 8 / 30 words (headless Chromium)',
+    `${ms(words8.painted.median)} / ${ms(words30.painted.median)} median; laid out ${ms(words8.drawn.median)} / ${ms(words30.drawn.median)}`,
+    `a bare 15×15 board of SVG rows, fresh window: ${ms(floors.fresh.median)}; 30 words ${ratio(words30.painted.median, floors.fresh.median)}`, '30 words ≤ 1.5× the floor'],
+  ['click on the build button → every version built and the first on screen: 30 versions × 15 words of 5–7 letters, medium / 40 versions × 40 words of 8 letters, hard',
+    `${ms(studioSet30.painted.median)} / ${ms(studioSet40.painted.median)} median; laid out ${ms(studioSet30.drawn.median)} / ${ms(studioSet40.drawn.median)}`,
+    `the fresh floor above; 30 versions ${ratio(studioSet30.painted.median, floors.fresh.median)}`, '30 versions ≤ 2× the floor'],
+  ['click on the next-version button of a set / on the build button again (30 words) → on screen (next frame)',
+    `${ms(switched.median)} / ${ms(rebuilt.median)} median (p95 ${ms(switched.p95)} / ${ms(rebuilt.p95)})`,
+    `the bare board drawn again, warm: ${ms(floors.warm.median)}; ${ratio(switched.median, floors.warm.median)} / ${ratio(rebuilt.median, floors.warm.median)}`, '≤ 1.5× the floor'],
+  ['navigation → studio page loaded (DOMContentLoaded)',
     `${ms(need(studio.loaded, 'page loading').median)} median (page ${(studio.page.bytes / 1024).toFixed(0)} KB, images ${(studio.page.imageBytes / 1024).toFixed(0)} KB, word banks ${(need(studio.page.bankBytes, 'the word banks\' size') / 1024).toFixed(1)} KB)`,
-    '—', '≤ 120 ms; word banks ≤ 20 KB'],
+    `a trivial page: ${ms(floors.trivial.median)}; ${ratio(studio.loaded.median, floors.trivial.median)}`, '≤ 1.5× the trivial page; word banks ≤ 20 KB'],
   ['40 words × 8 letters, hard, automatic size, build in Chromium',
     `p95 ${ms(auto40.p95)} (median ${ms(auto40.median)})`, `Node p95 ${ms(nodeCase('auto40').p95)}`, 'p95 ≤ 10 ms'],
   ['the same 40 words on a fixed 12×12 (the word-drop path), in Chromium',
@@ -116,15 +121,19 @@ const rows = [
   ['resident memory idle / after a 10-second load', memory ? `${mb(Number(memory[1]))} / ${mb(Number(memory[2]))}` : '?', '—', '≤ 10 / ≤ 12 MB'],
   ['`buildDocx` 25×25 with 60 words', `${ms(docx60.cpu, 2)} (CPU time)`,
     `wall ${ms(docx60.real, 2)}`, '≤ 2 ms'],
-  ['`/api/pdf` beside the same Chromium printing from the command line',
-    pdf.direct ? `${(pdf.api / 1000).toFixed(2)} s / ${(pdf.direct / 1000).toFixed(2)} s` : `${(pdf.api / 1000).toFixed(2)} s`,
-    pdf.direct ? `${ratio(pdf.api, pdf.direct)} of the command line` : '—', '≤ 1.1×'],
+  ['`/api/pdf` of a 22×22 puzzle with its solution (2 pages)',
+    `${(pdf.api / 1000).toFixed(2)} s, ${kb(need(pdf.bytes, 'the PDF\'s size'))}`,
+    pdf.direct ? `the same page from the command line ${(pdf.direct / 1000).toFixed(2)} s (${ratio(pdf.api, pdf.direct)}); `
+      + `2 title-only pages ${(pdf.titles / 1000).toFixed(2)} s (${ratio(pdf.api, pdf.titles)})` : '—', '≤ 1.3× the title-only pages, ≤ 60 KB'],
   ['`buildDocx` of a class set, 40 versions of 22×22 with solutions (80 pages); at its fullest (messages, clues)',
     `${ms(docxSet.cpu)} (CPU time), ${kb(docxSet.bytes)}; ${ms(docxFullest.cpu)}, ${kb(docxFullest.bytes)}`,
     `wall ${ms(docxSet.real)}; ${ms(docxFullest.real)}`, '≤ 100 ms, ≤ 1 MB'],
-  ['`/api/pdf` of that set at its fullest beside the same Chromium from the command line',
-    pdf.setDirect ? `${(pdf.setApi / 1000).toFixed(2)} s / ${(pdf.setDirect / 1000).toFixed(2)} s` : `${(pdf.setApi / 1000).toFixed(2)} s`,
-    pdf.setDirect ? `${ratio(pdf.setApi, pdf.setDirect)} of the command line` : '—', '≤ 1.2×'],
+  ['`/api/pdf` of that set at its fullest (80 pages)',
+    `${(pdf.setApi / 1000).toFixed(2)} s, ${kb(need(pdf.setBytes, 'the set\'s PDF size'))}`,
+    pdf.setDirect ? `the same page from the command line ${(pdf.setDirect / 1000).toFixed(2)} s (${ratio(pdf.setApi, pdf.setDirect)}); `
+      + `80 title-only pages ${(pdf.setTitles / 1000).toFixed(2)} s (${ratio(pdf.setApi, pdf.setTitles)})` : '—', '≤ 2.5× the title-only pages, ≤ 1.5 MB'],
+  ['the print page of that set → every sheet drawn and painted (headless Chromium)',
+    ms(need(pdf.printReady, 'the print page\'s readiness'), 0), '—', '≤ 1 s'],
   ['resident memory after printing, saving and exporting that set', mb(pdf.setRssKiB), '—', '≤ 20 MB'],
 ];
 

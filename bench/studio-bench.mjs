@@ -4,8 +4,12 @@
 //   - a click on the build button → the preview drawn: the click handler has ended with the new
 //     sheet laid out, and the next frame after it has been painted (the preview on screen); for a
 //     class set, every version built and the first one drawn;
-//   - a click on the next-version button of a set → that version drawn, and on screen.
+//   - a click on the next-version button of a set → that version drawn, and on screen; a click on
+//     the build button again (a rebuild) → on screen.
 // Each run is a fresh browser context, so every build click is the first build of a fresh window.
+// The floors, measured the same way in the same run: a trivial page loaded; a blank page whose
+// button draws a bare board of 15×15 as SVG rows (one <text> per row), clicked in a fresh window
+// and then again when warm.
 // Before typing, a run waits until the page has been idle once, as a user who types the words
 // would; `--cold` clicks at once instead.
 //
@@ -17,13 +21,14 @@ import { launchBrowser } from '../tests/harness/chromium.mjs';
 import { api } from '../tests/harness/http.mjs';
 import { BASE } from '../tests/harness/port.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
+import { servePages } from '../tests/harness/serve.mjs';
 import { openOptions } from '../tests/harness/studio.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
 const RUNS = args.includes('--quick') ? 1 : Number(option('runs', 15));
 const COLD = args.includes('--cold');
-const SWITCHES = 5; // next-version clicks per set run
+const SWITCHES = 5; // next-version clicks per set run, rebuild clicks per single-puzzle run
 const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';
 
 // Distinct words of random letters, from a fixed seed: lengths from `shortest` to `longest`.
@@ -86,6 +91,35 @@ function marks() {
   });
 }
 
+// The floors' pages: a trivial one, and the bare board drawn on a click (with the buttons and the
+// stage that marks() looks for).
+const TRIVIAL = '<!doctype html><html lang="he" dir="rtl"><head><meta charset="utf-8"><title>דף</title></head><body><p>דף</p></body></html>';
+const BARE = `<!doctype html><html lang="he" dir="rtl"><head><meta charset="utf-8"><title>לוח</title></head><body>
+<button id="make">לוח</button><button id="vNext" hidden></button><div id="stage"></div>
+<script>
+document.getElementById("make").addEventListener("click", () => {
+  const NS = "http://www.w3.org/2000/svg";
+  const n = 15;
+  const svg = document.createElementNS(NS, "svg");
+  svg.setAttribute("viewBox", "0 0 " + n + " " + n);
+  svg.style.width = svg.style.height = "160mm";
+  for (let r = 0; r < n; r++) {
+    const text = document.createElementNS(NS, "text");
+    text.setAttribute("y", r + 0.7);
+    text.setAttribute("font-size", 0.56);
+    text.setAttribute("text-anchor", "middle");
+    text.setAttribute("x", Array.from({ length: n }, (_, c) => n - c - 0.5).join(" "));
+    text.textContent = Array.from({ length: n }, () => "אבגדהוזחטיכלמנסעפצקרשת"[Math.floor(Math.random() * 22)]).join("");
+    svg.append(text);
+  }
+  const paper = document.createElement("div");
+  paper.className = "paper";
+  paper.append(svg);
+  document.querySelector(".paper")?.remove();
+  document.getElementById("stage").append(paper);
+});
+</script></body></html>`;
+
 const painted = (tab, count) => tab.waitForFunction((k) => window.benchClicks.length === k
   && window.benchClicks.at(-1).painted !== undefined, count);
 
@@ -102,8 +136,35 @@ try {
   figures.page = { bytes: html, imageBytes: images, bankBytes: banks };
   console.log(`studio page: ${html} bytes of HTML, of which embedded images ${images} bytes, word banks ${banks} bytes`);
 
+  const floors = await servePages((url) => ({ '/trivial': TRIVIAL, '/bare': BARE })[url.pathname] ?? null);
+  const trivial = [];
+  const bareFresh = [];
+  const bareWarm = [];
+  for (let i = 0; i < RUNS; i++) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 860 } });
+    await context.addInitScript(marks);
+    const tab = await context.newPage();
+    await tab.goto(floors.base + '/trivial');
+    trivial.push(await tab.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+    await tab.goto(floors.base + '/bare');
+    if (!COLD) await tab.evaluate(() => new Promise((resolve) => requestIdleCallback(resolve)));
+    for (let k = 0; k <= SWITCHES; k++) {
+      await tab.click('#make');
+      await painted(tab, k + 1);
+    }
+    const clicks = await tab.evaluate(() => window.benchClicks);
+    bareFresh.push(clicks[0].painted - clicks[0].click);
+    for (const c of clicks.slice(1)) bareWarm.push(c.painted - c.click);
+    await context.close();
+  }
+  await floors.close();
+  figures.floors = { trivial: stats(trivial), fresh: stats(bareFresh), warm: stats(bareWarm) };
+  console.log(`floors, ${RUNS} runs: a trivial page loaded ${show(figures.floors.trivial)}; a bare 15×15 board of SVG rows,`
+    + ` click → next frame painted, fresh ${show(figures.floors.fresh)}, warm ${show(figures.floors.warm)}`);
+
   const loaded = [];
   const switches = [];
+  const rebuilds = [];
   for (const { key, name, level, versions, words } of CASES) {
     const drawn = [];
     const shown = [];
@@ -130,13 +191,18 @@ try {
           await tab.click('#vNext');
           await painted(tab, k + 2);
         }
+      } else if (key === 'words30') {
+        for (let k = 0; k < SWITCHES; k++) {
+          await tab.click('#make');
+          await painted(tab, k + 2);
+        }
       }
       const [clicks, ready] = await tab.evaluate(() => [window.benchClicks,
         performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd]);
       loaded.push(ready);
       drawn.push(clicks[0].drawn - clicks[0].click);
       shown.push(clicks[0].painted - clicks[0].click);
-      for (const c of clicks.slice(1)) switches.push(c.painted - c.click);
+      for (const c of clicks.slice(1)) (versions > 1 ? switches : rebuilds).push(c.painted - c.click);
       await context.close();
     }
     figures[key] = { drawn: stats(drawn), painted: stats(shown) };
@@ -145,6 +211,8 @@ try {
   }
   figures.switch = stats(switches);
   console.log(`next version of a set, ${switches.length} clicks: click → next frame painted ${show(figures.switch)}`);
+  figures.rebuild = stats(rebuilds);
+  console.log(`30 words built again, ${rebuilds.length} clicks: click → next frame painted ${show(figures.rebuild)}`);
   figures.loaded = stats(loaded);
   console.log(`navigation → page loaded (DOMContentLoaded), ${loaded.length} loads: ${show(figures.loaded)}`);
 } finally {

@@ -25,7 +25,10 @@ function(read_with_includes name result)
 endfunction()
 
 read_with_includes(sheet.css sheet_style)
+# The sheet script draws its board with the board script, which goes in first.
+read_with_includes(board.js board_script)
 read_with_includes(sheet.js sheet_script)
+string(PREPEND sheet_script "${board_script}\n")
 base64_of_file("${WEB}/emblem.png" emblem)
 base64_of_file("${WEB}/logo.webp" logo)
 

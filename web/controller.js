@@ -7,7 +7,7 @@
 // Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
 // Takes: closeBank, useBank, showBankChoice, bankEdited
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
-// Gives: drawAhead, forget, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
+// Gives: drawAhead, forget, SHEET_PX, stageRoom, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
 // Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
 
 // The versions built, in order (one for a single puzzle), and the one in the preview.
@@ -85,14 +85,23 @@ function forget() {
   drawn.clear();
 }
 
+// The preview scaled to the stage from sizes known without laying the page out: the sheet is A4,
+// and the stage's room inside its padding is kept by an observer, which scales the preview again
+// whenever the stage changes size (before that frame is painted).
+const SHEET_PX = { w: 210 * 96 / 25.4, h: 297 * 96 / 25.4 };
+let stageRoom = null;
+new ResizeObserver((entries) => {
+  stageRoom = entries[entries.length - 1].contentRect;
+  fit();
+}).observe($("stage"));
+
 function fit() {
   const paper = $("stage").querySelector(".paper");
-  if (!paper) return;
+  if (!paper || !stageRoom) return;
   const sheet = paper.firstElementChild;
-  const w = sheet.offsetWidth;
-  const h = sheet.offsetHeight;
-  const stage = $("stage");
-  let sc = Math.min((stage.clientWidth - 36) / w, (stage.clientHeight - 36) / h);
+  const w = SHEET_PX.w;
+  const h = SHEET_PX.h;
+  let sc = Math.min(stageRoom.width / w, stageRoom.height / h);
   sc = Math.min(1.2, Math.max(0.3, sc));
   paper.style.width = w * sc + "px";
   paper.style.height = h * sc + "px";
@@ -269,9 +278,11 @@ for (const radio of document.querySelectorAll('input[name="level"]')) {
 $("make").addEventListener("click", () => {
   build();
   // The notes sit low in the panel; bring them above the dock so they are seen. In a
-  // window too narrow for two columns the preview lies below the panel: go to it.
+  // window too narrow for two columns (the style's one-column width) the preview lies below the
+  // panel: go to it. Only then is the page laid out here, before its next frame.
   if (!$("warn").hidden) $("warn").scrollIntoView({ block: "nearest" });
-  else if (puzzles && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
+  else if (puzzles && matchMedia("(max-width: 650px)").matches
+    && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
 });
 $("print").addEventListener("click", printPuzzle);
 $("pdf").addEventListener("click", () => saveAs("pdf"));
@@ -326,7 +337,6 @@ document.addEventListener("keydown", (e) => {
   closeAbout();
   hideToast();
 });
-window.addEventListener("resize", fit);
 
 // The signature links to the maker's address, which ends the credit line.
 const maker = CREDIT.slice(CREDIT.lastIndexOf(" ") + 1);

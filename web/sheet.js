@@ -8,7 +8,6 @@
 // those cells and writes it out) and clues (listed, numbered, instead of the words; the solution
 // pairs each clue with its answer).
 function drawSheet(p, answers, emblem, credit) {
-  var SVG = "http://www.w3.org/2000/svg";
   var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
   var grid = p.grid || [];
   var words = p.words || [];
@@ -179,18 +178,43 @@ function drawSheet(p, answers, emblem, credit) {
   // The cell side s: up to 15 mm, 178 mm across the grid, and 172 mm down it beside the word
   // list or 200 mm without it; less when a title of several lines, a long list, the message's
   // lines or the clue pairs leave less room above the footer. That room is measured on the sheet
-  // with its grid still empty, so the grid is drawn once at its final size.
+  // with its grid still empty, so the grid is drawn once at its final size. It depends on the texts
+  // around the grid, not on its letters nor on a version's label (a few letters on a line with room
+  // to spare): it is measured once for the sheets that show the same texts, as a set's versions
+  // do, and kept with drawSheet.
   var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
-  var room = roomForGrid();
-  // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
-  // the grid has its full size or at least 120 mm.
-  var fit = 1;
-  while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
-    fit = Math.round(fit * 10 - 1) / 10;
-    sheet.style.setProperty("--fit", fit);
-    room = roomForGrid();
+  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList()]);
+  var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
+  var known = rooms.of[kind];
+  if (!known) {
+    var room = roomForGrid();
+    // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
+    // the grid has its full size or at least 120 mm.
+    var fit = 1;
+    while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
+      fit = Math.round(fit * 10 - 1) / 10;
+      sheet.style.setProperty("--fit", fit);
+      room = roomForGrid();
+    }
+    // Kept for the kinds of a few sets at most: a preview's edits each make a kind of their own.
+    if (rooms.count >= 64) {
+      rooms.count = 0;
+      rooms.of = {};
+    }
+    known = rooms.of[kind] = { room: room, fit: fit };
+    rooms.count++;
+  } else if (known.fit !== 1) {
+    sheet.style.setProperty("--fit", known.fit);
   }
-  var s = Math.min(wanted, room / n);
+  var s = Math.min(wanted, known.room / n);
+
+  // The texts of the list the sheet shows, which the room depends on: the words or the clues
+  // beside the puzzle, the clues paired with their words beside the solution.
+  function shownList() {
+    if (answers) return clues ? [clues, words] : null;
+    if (!withList) return null;
+    return clues ? Array.from({ length: clueCount() }, function (_, i) { return clueAt(i); }) : words;
+  }
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
   // out out of sight for this one reading and taken out again.
@@ -207,66 +231,25 @@ function drawSheet(p, answers, emblem, credit) {
     return Math.max(10, room / mm - 3);
   }
 
-  box.style.gridTemplateColumns = "repeat(" + n + ", " + s + "mm)";
-  box.style.gridAutoRows = s + "mm";
-
   var covered = {};
   places.forEach(function (w) {
     for (var k = 0; k < w.n; k++) covered[(w.r + k * w.dr) + "," + (w.c + k * w.dc)] = true;
   });
-
-  if (answers) {
-    var svg = document.createElementNS(SVG, "svg");
-    svg.setAttribute("viewBox", "0 0 " + n + " " + n);
-    svg.setAttribute("preserveAspectRatio", "none");
-    // The message's cells, shaded under the rings.
-    if (message !== null) {
-      for (var mr = 0; mr < n; mr++) {
-        for (var mc = 0; mc < n; mc++) {
-          if (covered[mr + "," + mc]) continue;
-          var rect = document.createElementNS(SVG, "rect");
-          rect.setAttribute("x", n - mc - 1);
-          rect.setAttribute("y", mr);
-          rect.setAttribute("width", 1);
-          rect.setAttribute("height", 1);
-          rect.setAttribute("fill", "#dbe8fb");
-          rect.setAttribute("shape-rendering", "crispEdges");
-          svg.appendChild(rect);
-        }
-      }
-    }
-    places.forEach(function (w) {
-      var last = w.n - 1;
-      var x1 = n - w.c - 0.5, y1 = w.r + 0.5;
-      var x2 = n - (w.c + w.dc * last) - 0.5, y2 = w.r + w.dr * last + 0.5;
-      // A dark gold stroke under a slightly narrower pale one leaves a gold ring.
-      [["#d9a634", 0.8], ["#fdf1c9", 0.66]].forEach(function (pen) {
-        var line = document.createElementNS(SVG, "line");
-        line.setAttribute("x1", x1);
-        line.setAttribute("y1", y1);
-        line.setAttribute("x2", x2);
-        line.setAttribute("y2", y2);
-        line.setAttribute("stroke", pen[0]);
-        line.setAttribute("stroke-width", pen[1]);
-        line.setAttribute("stroke-linecap", "round");
-        svg.appendChild(line);
-      });
-    });
-    box.appendChild(svg);
+  function free(r, c) {
+    return !covered[r + "," + c];
   }
 
-  // With a message every letter counts, so none is dimmed.
-  var dimming = answers && message === null;
-  var letterSize = (s * 0.56).toFixed(2) + "mm";
-  for (var r = 0; r < n; r++) {
-    for (var c = 0; c < n; c++) {
-      var cell = el("span", "sheet__cell", grid[r][c]);
-      cell.style.fontSize = letterSize;
-      if (c === n - 1) cell.classList.add("end-c");
-      if (r === n - 1) cell.classList.add("end-r");
-      if (dimming && !covered[r + "," + c]) cell.classList.add("dim");
-      box.appendChild(cell);
-    }
-  }
+  // The solution rings every word; with a message its cells are shaded and, since every letter
+  // then counts, none is dimmed.
+  var drawn = board.draw(grid, {
+    // The sheet's faces (.sheet in the sheet style).
+    font: 'Arial, "Segoe UI", "Noto Sans Hebrew", "DejaVu Sans", sans-serif',
+    line: 0.2 / s,
+    rings: answers ? places : [],
+    shade: answers && message !== null ? free : null,
+    dim: answers && message === null ? free : null,
+  });
+  drawn.style.width = drawn.style.height = n * s + "mm";
+  box.appendChild(drawn);
   return sheet;
 }

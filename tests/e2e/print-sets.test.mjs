@@ -10,6 +10,7 @@ import path from 'node:path';
 import { printPage } from './lib/template.mjs';
 import { pdfLines, pdfPages } from '../harness/pdf.mjs';
 import { classSet, coveredCells, grid, makePuzzle, puzzle, SMALL } from '../harness/puzzles.mjs';
+import { readBoard } from '../harness/board.mjs';
 import { servePages } from '../harness/serve.mjs';
 import { browserSession } from '../harness/session.mjs';
 
@@ -65,7 +66,7 @@ test('a set: every puzzle sheet in order, then the solution sheets of the versio
     assert.equal(await page.title(), set[0].title);
     // Each puzzle sheet draws its own version's grid.
     for (let v = 0; v < puzzles; v++) {
-      assert.deepEqual(await sheets.nth(v).locator('.sheet__cell').allTextContents(), set[v].grid.flat(), `version ${v + 1}`);
+      assert.deepEqual((await sheets.nth(v).evaluate(readBoard)).letters, set[v].grid.flat(), `version ${v + 1}`);
     }
     const { pages, sizes } = await printed(page);
     assert.equal(pages, labels.length);
@@ -153,9 +154,9 @@ test('the solution shades exactly the message cells under the rings, dims nothin
   const page = await open(record);
   const solution = page.locator('.sheet').nth(1);
   const n = record.grid.length;
-  const svg = await solution.locator('svg').evaluate((s) => [...s.children].map((el) => ({
+  const svg = await solution.locator('svg').evaluate((s) => [...s.querySelectorAll('rect, line')].map((el) => ({
     tag: el.tagName, x: Number(el.getAttribute('x')), y: Number(el.getAttribute('y')),
-    w: Number(el.getAttribute('width')), h: Number(el.getAttribute('height')), fill: el.getAttribute('fill'),
+    w: Number(el.getAttribute('width')), h: Number(el.getAttribute('height')), fill: getComputedStyle(el).fill,
   })));
   const rects = svg.filter((el) => el.tag === 'rect');
   const firstLine = svg.findIndex((el) => el.tag === 'line');
@@ -166,16 +167,16 @@ test('the solution shades exactly the message cells under the rings, dims nothin
   for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (!covered.has(`${r},${c}`)) expected.push(`${r},${c}`);
   // Column 0 stands on the right: x = n - 1 - c.
   assert.deepEqual(rects.map((el) => `${el.y},${n - 1 - el.x}`), expected);
-  assert.ok(rects.every((el) => el.w === 1 && el.h === 1 && el.fill === rects[0].fill && el.fill !== '#ffffff'));
+  assert.ok(rects.every((el) => el.w === 1 && el.h === 1 && el.fill === rects[0].fill && el.fill !== 'rgb(255, 255, 255)'));
   // The shaded cells spell the message's letters, read from the right, row by row.
-  const letters = await solution.locator('.sheet__cell').allTextContents();
+  const { letters, dim } = await solution.evaluate(readBoard);
   const spelled = expected.map((key) => { const [r, c] = key.split(',').map(Number); return letters[r * n + c]; }).join('');
   assert.equal(spelled.slice(0, 21), MESSAGE.replace(/[^\u05D0-\u05EA]/g, ''));
-  assert.equal(await solution.locator('.sheet__cell.dim').count(), 0);
-  const colours = await solution.locator('.sheet__cell').evaluateAll((all) => [...new Set(all.map((c) => getComputedStyle(c).color))]);
+  assert.ok(!dim.includes(true));
+  const colours = await solution.locator('.board__row').evaluateAll((all) => [...new Set(all.map((row) => getComputedStyle(row).fill))]);
   assert.deepEqual(colours, ['rgb(11, 29, 73)']);
   assert.equal(await solution.locator('.sheet__secret').textContent(), 'המשפט הנסתר: ' + MESSAGE);
-  assert.equal(await page.locator('.sheet').first().locator('svg, .sheet__secret').count(), 0);
+  assert.equal(await page.locator('.sheet').first().locator('svg rect, svg line, .sheet__secret').count(), 0);
   await page.close();
 });
 

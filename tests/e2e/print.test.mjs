@@ -10,6 +10,7 @@ import { api } from '../harness/http.mjs';
 import { HOST } from '../harness/port.mjs';
 import { BIN } from '../harness/program.mjs';
 import { makePuzzle, coveredCells, SMALL, LARGE } from '../harness/puzzles.mjs';
+import { readBoard } from '../harness/board.mjs';
 import { servePages } from '../harness/serve.mjs';
 import { browserSession } from '../harness/session.mjs';
 
@@ -73,15 +74,15 @@ test('the solution sheet rings every place with two lines, mirrored so column 0 
   assert.deepEqual(lines[0].slice(0, 4).map(Number), [11.5, 0.5, 8.5, 0.5]);
   assert.deepEqual(lines[1].slice(0, 4), lines[0].slice(0, 4));
   assert.notEqual(lines[0][4], lines[1][4]);
-  assert.equal(await page.locator('.sheet').first().locator('svg').count(), 0);
+  assert.equal(await page.locator('.sheet').first().locator('svg line').count(), 0);
   await page.close();
 });
 
 test('the solution sheet dims exactly the cells no word covers; crossings stay bright', async () => {
   const page = await open(SMALL);
   const n = SMALL.grid.length;
-  const dim = await page.locator('.sheet').nth(1).locator('.sheet__cell').evaluateAll((cells) =>
-    cells.map((c, i) => (c.classList.contains('dim') ? i : -1)).filter((i) => i >= 0));
+  const dim = (await page.locator('.sheet').nth(1).evaluate(readBoard)).dim
+    .map((isDim, i) => (isDim ? i : -1)).filter((i) => i >= 0);
   const covered = coveredCells(SMALL);
   const expected = [];
   for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (!covered.has(`${r},${c}`)) expected.push(r * n + c);
@@ -93,13 +94,20 @@ test('the solution sheet dims exactly the cells no word covers; crossings stay b
 
 test('letters stand where the grid puts them: column 0 on the right, row 0 on top', async () => {
   const page = await open(SMALL);
-  const cells = page.locator('.sheet').first().locator('.sheet__cell');
-  const n = SMALL.grid.length;
-  const box = async (i) => cells.nth(i).boundingBox();
-  const [first, second, below] = [await box(0), await box(1), await box(n)];
+  const sheet = page.locator('.sheet').first();
+  // Where the board puts a letter of a row, in the window's pixels.
+  const [first, second, below] = await sheet.evaluate((s) => {
+    const rows = s.querySelectorAll('.board__row');
+    const at = (row, i) => {
+      const box = rows[row].getExtentOfChar(i);
+      const m = rows[row].getScreenCTM();
+      return { x: m.a * box.x + m.e, y: m.d * box.y + m.f };
+    };
+    return [at(0, 0), at(0, 1), at(1, 0)];
+  });
   assert.ok(first.x > second.x, 'column 1 stands left of column 0');
   assert.ok(below.y > first.y, 'row 1 stands below row 0');
-  assert.deepEqual(await cells.allTextContents(), SMALL.grid.flat());
+  assert.deepEqual((await sheet.evaluate(readBoard)).letters, SMALL.grid.flat());
   await page.close();
 });
 
@@ -113,10 +121,15 @@ const sizes = [
 for (const { n, showList, sheet, cell, letters } of sizes) {
   test(`${n}×${n}, list ${showList}, ${sheet ? 'solution' : 'puzzle'} sheet: cells of ${cell} mm, letters of ${letters} mm`, async () => {
     const page = await open(makePuzzle({ n, showList, words: [{ word: 'שופר', r: 0, c: 0, dr: 0, dc: 1 }] }));
-    const first = page.locator('.sheet').nth(sheet).locator('.sheet__cell').first();
-    const { width, height } = await first.boundingBox();
+    const drawn = await page.locator('.sheet').nth(sheet).locator('svg.board').evaluate((svg, size) => {
+      const box = svg.getBoundingClientRect();
+      const font = parseFloat(getComputedStyle(svg.querySelector('.board__row')).fontSize);
+      return { width: box.width / size, height: box.height / size, letters: font * box.width / size };
+    }, n);
+    const { width, height } = drawn;
     assert.ok(Math.abs(mm(width) - cell) < 0.01 && Math.abs(mm(height) - cell) < 0.01, `${mm(width)} × ${mm(height)} mm`);
-    assert.equal(await first.evaluate((c) => c.style.fontSize), `${letters}mm`);
+    // The letters are 0.56 of a cell; the figures above are rounded to hundredths.
+    assert.ok(Math.abs(mm(drawn.letters) - letters) < 0.006, `letters of ${mm(drawn.letters)} mm`);
     await page.close();
   });
 }
@@ -205,7 +218,7 @@ const SANS = ['Arial', 'Segoe UI', 'Noto Sans Hebrew', 'DejaVu Sans'];
 const fontCases = [
   [true, '.sheet__title', SERIF],
   [true, '.sheet__sub', SANS],
-  [true, '.sheet__cell', SANS],
+  [true, '.board__row', SANS],
   [true, '.sheet__list span', SANS],
   [false, '.sheet__hide', SERIF],
 ];

@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { browserSession } from '../harness/session.mjs';
-import { openStudio, sentRecord } from '../harness/studio.mjs';
+import { openStudio, sentRecord, gridLetters } from '../harness/studio.mjs';
 
 // The note on one entry too short, which it lists isolated.
 const SHORT = (show) => `מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: \u2068${show}\u2069.`;
@@ -44,7 +44,7 @@ test('a build takes the form as it stands and shows its notes', async () => {
   assert.equal(await page.textContent('.paper .sheet__title'), 'חגים');
   assert.equal(await page.textContent('.paper .sheet__sub'), 'מצאו את 2 המילים המסתתרות · רמה קשה');
   assert.equal(await page.locator('.paper .sheet__list').count(), 0);
-  assert.equal(await page.locator('.paper .sheet__cell').count(), 100);
+  assert.equal((await gridLetters(page)).length, 100);
 
   const record = await sentRecord(page);
   assert.deepEqual([record.title, record.level, record.showList, record.solution, record.words, record.grid.length],

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { BASE } from '../harness/port.mjs';
 import { browserSession } from '../harness/session.mjs';
 import { openStudio, buildPuzzle, gridLetters, WORDS } from '../harness/studio.mjs';
+import { readBoard } from '../harness/board.mjs';
 
 let page;
 const session = browserSession({
@@ -15,7 +16,7 @@ const session = browserSession({
 async function ringedCells() {
   const lines = await page.locator('.paper svg line').evaluateAll((all) =>
     all.map((l) => ['x1', 'y1', 'x2', 'y2'].map((a) => Number(l.getAttribute(a)))));
-  const n = Math.sqrt(await page.locator('.paper .sheet__cell').count());
+  const n = Math.sqrt((await gridLetters(page)).length);
   const cells = new Set();
   for (const [x1, y1, x2, y2] of lines) {
     const [c1, r1, c2, r2] = [n - x1 - 0.5, y1 - 0.5, n - x2 - 0.5, y2 - 0.5];
@@ -27,7 +28,7 @@ async function ringedCells() {
   return { lines: lines.length, cells };
 }
 
-test('the page adds nothing global but drawSheet', async () => {
+test('the page adds nothing global but the board and drawSheet', async () => {
   // A page of the same origin, so the browser offers it the same interfaces.
   const blank = await session.browser.newPage();
   await blank.goto(BASE + '/no-such-page');
@@ -35,7 +36,7 @@ test('the page adds nothing global but drawSheet', async () => {
   await blank.close();
   const added = await page.evaluate((known) => Object.getOwnPropertyNames(window)
     .filter((name) => !known.includes(name)), own);
-  assert.deepEqual(added, ['drawSheet']);
+  assert.deepEqual(added, ['board', 'drawSheet']);
 });
 
 test('before any build: empty state, no tabs, action buttons off', async () => {
@@ -63,8 +64,7 @@ test('the answers tab rings every word and dims exactly the other cells', async 
   assert.equal(await page.getAttribute('#tPuzzle', 'aria-selected'), 'false');
   const { lines, cells } = await ringedCells();
   assert.equal(lines, 2 * WORDS.length);
-  const dim = await page.locator('.paper .sheet__cell').evaluateAll((all) =>
-    all.map((cell) => cell.classList.contains('dim')));
+  const { dim } = await page.locator('.paper .sheet').evaluate(readBoard);
   dim.forEach((isDim, i) => assert.equal(isDim, !cells.has(i), `cell ${i}`));
   assert.match(await page.textContent('.paper .sheet__title'), /^פתרון: /);
 });
@@ -72,9 +72,9 @@ test('the answers tab rings every word and dims exactly the other cells', async 
 test('the chosen tab survives a rebuild', async () => {
   await page.click('#make');
   assert.equal(await page.getAttribute('#tAnswers', 'aria-selected'), 'true');
-  assert.equal(await page.locator('.paper svg').count(), 1);
+  assert.equal(await page.locator('.paper svg line').count(), 2 * WORDS.length);
   await page.click('#tPuzzle');
-  assert.equal(await page.locator('.paper svg').count(), 0);
+  assert.equal(await page.locator('.paper svg line').count(), 0);
 });
 
 test('typing a title changes the heading at once and keeps the letters', async () => {

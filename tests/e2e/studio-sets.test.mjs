@@ -31,7 +31,7 @@ async function printedSheets(page) {
   const sheets = await print.locator('.sheet').evaluateAll((all) => all.map((s) => ({
     title: s.querySelector('.sheet__title').textContent,
     label: s.querySelector('.sheet__sub b')?.textContent ?? null,
-    cells: [...s.querySelectorAll('.sheet__cell')].map((c) => c.textContent).join(''),
+    cells: [...s.querySelectorAll('.board__row')].map((row) => row.textContent).join(''),
     blanks: s.querySelectorAll('.sheet__blank').length,
     shaded: s.querySelectorAll('svg rect').length,
   })));
@@ -175,7 +175,7 @@ async function buildMessage(page) {
 // The preview's solution sheet: the letters under its shaded cells, in reading order.
 function shadedLetters(page) {
   return page.locator('.paper .sheet').evaluate((sheet) => {
-    const cells = [...sheet.querySelectorAll('.sheet__cell')].map((c) => c.textContent);
+    const cells = [...sheet.querySelectorAll('.board__row')].flatMap((row) => Array.from(row.textContent));
     const n = Math.sqrt(cells.length);
     return [...sheet.querySelectorAll('svg rect')]
       .map((r) => [Number(r.getAttribute('y')), n - 1 - Number(r.getAttribute('x'))])
@@ -218,7 +218,7 @@ test('a build with a message: the answer line on the puzzle sheet, the shaded ce
   await page.click('#tAnswers');
   assert.equal(await shadedLetters(page), letters);
   assert.equal(await page.textContent('.paper .sheet__secret'), 'המשפט הנסתר: ' + message);
-  assert.equal(await page.locator('.paper .sheet__cell.dim').count(), 0);
+  assert.equal(await page.locator('.paper .board__row .dim').count(), 0);
   const sent = await sentRecord(page);
   assert.equal(sent.message, message, JSON.stringify(Object.keys(sent)));
   await page.close();

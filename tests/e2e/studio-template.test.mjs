@@ -27,7 +27,7 @@ test('placeholders in the studio template', () => {
 });
 
 test('the pasted scripts and styles bring no placeholder of their own', () => {
-  const pasted = ['sheet.css', 'sheet.js'];
+  const pasted = ['sheet.css', 'board.js', 'sheet.js'];
   for (const page of ['studio.html', 'print.html']) {
     for (const [, name] of readWeb(page).matchAll(INCLUDE)) pasted.push(name);
   }

@@ -28,10 +28,10 @@ export function pdfPages(file) {
 }
 
 // The text of a PDF, or of its page number `page` (from 1), one trimmed line per element,
-// without direction marks.
-export function pdfLines(file, page) {
+// without direction marks. With `raw`, in the order of the page's content rather than by columns.
+export function pdfLines(file, page, { raw = false } = {}) {
   const only = page === undefined ? [] : ['-f', String(page), '-l', String(page)];
-  return execFileSync('pdftotext', [...only, file, '-'], { encoding: 'utf8' })
+  return execFileSync('pdftotext', [...only, ...(raw ? ['-raw'] : []), file, '-'], { encoding: 'utf8' })
     .replace(/[\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, '')
     .split('\n').map((line) => line.trim()).filter(Boolean);
 }

@@ -2,6 +2,7 @@
 // steps that many tests take (building a puzzle, the options beyond one puzzle, reading the
 // grid, catching what the print button sends).
 import { BASE } from './port.mjs';
+import { readBoard } from './board.mjs';
 
 // Opens the studio and waits until it has taken in the saved state (the level's
 // sentence is written only then). `owner` is the browser (each page then has storage of
@@ -28,8 +29,8 @@ export async function buildPuzzle(page, words = WORDS) {
 }
 
 // The letters of the preview's grid, row by row.
-export function gridLetters(page) {
-  return page.locator('.paper .sheet__cell').allTextContents();
+export async function gridLetters(page) {
+  return (await page.locator('.paper .sheet').evaluate(readBoard)).letters;
 }
 
 // Unfolds the options beyond a single puzzle (versions, hidden message, clues).

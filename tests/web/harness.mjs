@@ -1,7 +1,7 @@
 // The studio page's script fragments, read as the page holds them, and loaded into Node for the
 // tests. The build pastes the fragments, in the order of the include lines in web/studio.html,
 // into the page's one strict-mode function after the page's own constants (TOKEN, EMBLEM,
-// CREDIT), beside drawSheet from web/sheet.js. Each fragment's header says which names it takes
+// CREDIT), beside drawSheet from web/sheet.js and the board it draws with (web/board.js). Each fragment's header says which names it takes
 // from the page and the fragments before it, and which it gives (what it declares at its top level):
 //   // Takes: a, b
 //   // Gives: x, y
@@ -35,8 +35,9 @@ function listed(source, key) {
 const STUDIO = readWeb("studio.html");
 const SCRIPT = STUDIO.slice(STUDIO.lastIndexOf("<script>"));
 
-// The names the page gives its fragments: its own constants and what web/sheet.js declares.
-export const PAGE_NAMES = [...topLevelNames(SCRIPT), ...topLevelNames(readWeb("sheet.js"))];
+// The names the page gives its fragments: its own constants and what the sheet script (web/board.js
+// and web/sheet.js) declares.
+export const PAGE_NAMES = [...topLevelNames(SCRIPT), ...topLevelNames(readWeb("board.js")), ...topLevelNames(readWeb("sheet.js"))];
 
 // The fragments in the page's order: { name, source, takes, gives, declared }.
 export const FRAGMENTS = [...SCRIPT.matchAll(/^\/\*@include ([\w.-]+)\*\/$/gm)].map(([, name]) => {
