@@ -1,7 +1,8 @@
 // Build times of the studio page's puzzle engine (web/words.js, engine.js, message.js,
 // message-board.js, sets.js), in Node and in headless Chromium: median and p95 per word list, and
-// the share of builds whose grid passed the uniqueness test (the rest used the untested fallback
-// filling); in Node also the mean CPU time of a build, which a busy machine does not inflate.
+// the share of builds whose grid passed the uniqueness test (the rest carry a note naming the
+// words read more than once); in Node also the mean CPU time of a build, which a busy machine does
+// not inflate.
 // Then class sets (all versions built), hidden messages over many varied lists of school words
 // (time per board, the share built whenever messageFit calls the length fitting, the share with
 // every word read exactly once), and which share of message lengths from 10 to 120 fit a typical
@@ -9,22 +10,31 @@
 // messages are fixed (seeded).
 //
 //   node bench/engine-bench.mjs [--runs=N] [--quick] [--node-only | --browser-only] [--json=FILE]
+//                               [--before=REV]
 //
 // --runs scales every case (default 1: 300 builds per 10-word list, 100 and 40 for the 40-word ones,
 // 20 and 5 sets, 1,000 message boards). --quick: two builds per case (one set, 20 message boards)
-// after one warm-up build. --json writes the figures there.
+// after one warm-up build. --json writes the figures there. --before=REV measures the engine as it
+// was at that git revision too (its web/*.js), in the same process and page, printed first.
 import fs from "node:fs";
+import { execFileSync } from "node:child_process";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchBrowser } from "../tests/harness/chromium.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const WORDS_SRC = fs.readFileSync(path.join(root, "web/words.js"), "utf8");
-const ENGINE_SRC = ["engine.js", "message.js", "message-board.js", "sets.js"]
-  .map((name) => fs.readFileSync(path.join(root, "web", name), "utf8")).join("\n");
 const args = process.argv.slice(2);
 const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split("=")[1] ?? fallback;
+// A page script as it is in the working tree, or at a git revision.
+const webAt = (rev, name) => (rev === null
+  ? fs.readFileSync(path.join(root, "web", name), "utf8")
+  : execFileSync("git", ["show", `${rev}:web/${name}`], { cwd: root, encoding: "utf8" }));
+const sourcesAt = (rev) => ({
+  wordsSrc: webAt(rev, "words.js"),
+  engineSrc: ["engine.js", "message.js", "message-board.js", "sets.js"].map((name) => webAt(rev, name)).join("\n"),
+});
+const before = option("before", null);
 const quick = args.includes("--quick");
 const runs = Number(option("runs", 1)) || 1;
 
@@ -34,8 +44,10 @@ const CASES = [
   { key: "hard10", name: "10 words × 5 letters, hard, automatic", count: 10, len: 5, level: "hard", size: 0, builds: 300 },
   { key: "auto40", name: "40 words × 8 letters, hard, automatic", count: 40, len: 8, level: "hard", size: 0, builds: 100 },
   { key: "fixed12", name: "40 words × 8 letters, hard, fixed 12×12", count: 40, len: 8, level: "hard", size: 12, builds: 40 },
-  // Extra: the last word lies inside the first, so all 40 fillings fail and the fallback is used;
-  // every filling tests all 39 other words first (the most work the uniqueness test can do).
+  // Short words are read again by chance far more often than long ones: the filling's work.
+  { key: "three30", name: "30 words × 3 letters, hard, automatic", count: 30, len: 3, level: "hard", size: 0, builds: 300 },
+  // Extra: the last word lies inside the first, so the list has a pair that no board can show
+  // once each (noted; the board reads the short word as often as it must, and no more).
   { key: "inside40", name: "the same, last word → 3 letters inside another", count: 40, len: 8, level: "hard", size: 0, builds: 100, inside: true },
 ].map((c) => ({ ...c, builds: quick ? 2 : Math.max(5, Math.round(c.builds * runs)) }));
 const WARM_UP = quick ? 1 : 10;
@@ -268,14 +280,19 @@ function print(where, results) {
 }
 
 console.log(`load average before: ${os.loadavg().map((x) => x.toFixed(2)).join(" ")} (${os.cpus().length} cores)`);
-const input = {
-  wordsSrc: WORDS_SRC, engineSrc: ENGINE_SRC, cases: CASES, warmUp: WARM_UP,
+const input = (rev) => ({
+  ...sourcesAt(rev), cases: CASES, warmUp: WARM_UP,
   sets: SETS, messages: MESSAGES, schoolWords: SCHOOL_WORDS, sentences: SENTENCES,
-};
+});
+// The engines measured: the one at --before first, then the working tree's.
+const engines = [...(before === null ? [] : [{ label: ` — engine at ${before}`, rev: before }]), { label: "", rev: null }];
 const figures = {};
 if (!args.includes("--browser-only")) {
-  figures.node = runBench(input);
-  print(`Node ${process.version}`, figures.node);
+  for (const { label, rev } of engines) {
+    const results = runBench(input(rev));
+    if (rev === null) figures.node = results;
+    print(`Node ${process.version}${label}`, results);
+  }
 }
 if (!args.includes("--node-only")) {
   const browser = await launchBrowser();
@@ -291,8 +308,11 @@ if (!args.includes("--node-only")) {
     }));
     await page.goto(url);
     const isolated = await page.evaluate(() => self.crossOriginIsolated);
-    figures.chromium = await page.evaluate(runBench, input);
-    print(`Headless Chromium ${browser.version()} (cross-origin isolated: ${isolated})`, figures.chromium);
+    for (const { label, rev } of engines) {
+      const results = await page.evaluate(runBench, input(rev));
+      if (rev === null) figures.chromium = results;
+      print(`Headless Chromium ${browser.version()} (cross-origin isolated: ${isolated})${label}`, results);
+    }
   } finally {
     await browser.close();
   }

@@ -49,10 +49,12 @@ step() {
 if [ $quick -eq 1 ]; then
   step "studio page" node bench/studio-bench.mjs --quick --json="$results/studio.json"
   step "puzzle engine" node bench/engine-bench.mjs --quick --json="$results/engine.json"
+  step "every word once" node bench/exactly-once.mjs --quick
   step "PDF export" node bench/pdf-bench.mjs --quick --json="$results/pdf.json"
 else
   step "studio page" node bench/studio-bench.mjs --runs=15 --json="$results/studio.json"
   step "puzzle engine" node bench/engine-bench.mjs --json="$results/engine.json"
+  step "every word once" node bench/exactly-once.mjs
   step "PDF export" node bench/pdf-bench.mjs --runs=5 --json="$results/pdf.json"
 fi
 

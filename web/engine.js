@@ -4,8 +4,11 @@
 // randomness goes through Math.random (unseeded in the page; the Node tests seed it). The sentences
 // for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
 // Takes:
-// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, attemptSpaces, attemptSpace, tryBuild,
-// Gives: addDecoys, fill, countIn, hebrew, hebrewOrder, isUnique, readNotes, placeable,
+// Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, lastList, listFacts,
+// Gives: readingIndex, floorsFor,
+// Gives: completes, SHORT, attemptSpaces, attemptSpace, tryBuild, addDecoys, fill, countIn,
+// Gives: letterIndex, countCodes, hebrew,
+// Gives: hebrewOrder, insideOthers, floorsOf, repeatedWords, pairNotes, readNotes, placeable,
 // Gives: placeWords, fillTested, makePuzzle
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
@@ -51,6 +54,18 @@ const NOTE = {
     NOTE.items(shows) + ". אפשר לבחור לוח גדול יותר.",
   drop: (show) => "המילה \"" + show + "\" לא נכנסה ללוח בגודל הזה.",
   fail: "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.",
+  // A pair of words that no board can hold once each, said as soon as the words are read.
+  inside: (show, other) => "המילה \"" + show + "\" נמצאת בתוך המילה \"" + other +
+    "\", ולכן תופיע בלוח יותר מפעם אחת. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.",
+  insideBack: (show, other) => "המילה \"" + show + "\" נמצאת בתוך המילה \"" + other +
+    "\" בקריאה הפוכה, ולכן תופיע בלוח יותר מפעם אחת. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.",
+  reversed: (show, other) => "המילה \"" + show + "\" היא המילה \"" + other +
+    "\" בקריאה הפוכה, ולכן כל אחת מהן תופיע בלוח פעמיים. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.",
+  // A board on which some words can still be read more than once.
+  twice: (shows) => (shows.length === 1
+    ? "המילה \"" + shows[0] + "\" מופיעה בלוח יותר מפעם אחת: ערבבו מחדש או הורידו אותה מהרשימה."
+    : "המילים " + shows.map((show) => "\"" + show + "\"").join(", ") +
+      " מופיעות בלוח יותר מפעם אחת: ערבבו מחדש או הורידו אותן מהרשימה."),
 };
 
 // A whole number from 0 to k - 1.
@@ -75,12 +90,143 @@ function autoSize(longest, total, level) {
   return Math.min(20, Math.max(8, longest + L.add, Math.ceil(Math.sqrt(total * L.k))));
 }
 
+// The words' letters filed for finding the readings through one cell that holds a letter: each
+// letter of each word (an item) is filed under itself and its neighbour in the word, so that a
+// cell's letter and its neighbours on a line name the few items that could be read through it.
+// Letters are numbered 0 to 26 (א to ת, by code point). A letter after the first is filed under
+// (the letter before it, itself): key 27 × before + self; a first letter under (itself, the
+// letter after it): key 729 + 27 × self + after.
+//   codes   every word's letter codes, one word after another
+//   place   for each of those letters, 65536 × its place in its word + the word's length
+//   from    the items under key k are items[from[k]] to items[from[k + 1] - 1]
+//   items   each an index into codes
+// The index holds the words of at most `most` letters. One is made per list of words and `most`,
+// and kept with the list (the attempts of one placement share it), beside the list's floors.
+const KEYS = 2 * 27 * 27;
+// What is kept of the last list of words seen: the attempts of a placement, its filling and its
+// test all see the same list, one after another.
+const lastList = { words: null, floors: null, indexes: new Map() };
+function listFacts(words) {
+  if (lastList.words !== words) {
+    lastList.words = words;
+    lastList.floors = null;
+    lastList.indexes.clear();
+  }
+  return lastList;
+}
+function readingIndex(words, most) {
+  const facts = listFacts(words);
+  let ix = facts.indexes.get(most);
+  if (ix !== undefined) return ix;
+  let total = 0;
+  for (const w of words) if (w.letters.length <= most) total += w.letters.length;
+  const codes = new Uint16Array(total);
+  const place = new Int32Array(total);
+  const keys = new Int32Array(total);
+  // from[k + 2] counts key k's items first; after the sums from[k + 1] is where they begin, and
+  // filing moves it on to where key k + 1 begins.
+  const from = new Int32Array(total > 0 ? KEYS + 2 : 1);
+  for (let i = 0, at = 0; i < words.length; i++) {
+    const w = words[i].letters;
+    const L = w.length;
+    if (L > most) continue;
+    for (let k = 0; k < L; k++) codes[at + k] = w[k].charCodeAt(0);
+    for (let k = 0; k < L; k++, at++) {
+      place[at] = k * 65536 + L;
+      const self = codes[at] - 0x5d0;
+      keys[at] = k > 0 ? 27 * (codes[at - 1] - 0x5d0) + self : 729 + 27 * self + codes[at + 1] - 0x5d0;
+      from[keys[at] + 2]++;
+    }
+  }
+  const items = new Int32Array(total);
+  if (total > 0) {
+    for (let k = 2; k < KEYS + 2; k++) from[k] += from[k - 1];
+    for (let x = 0; x < total; x++) items[from[keys[x] + 1]++] = x;
+  }
+  ix = { codes, place, from, items };
+  facts.indexes.set(most, ix);
+  return ix;
+}
+
+// The floors (floorsOf) of a list of words, made once per list.
+function floorsFor(words) {
+  const facts = listFacts(words);
+  if (facts.floors === null) facts.floors = floorsOf(words);
+  return facts.floors;
+}
+
+// Whether the letter `code`, standing in cell `at` of the flat n×n grid `cells` (letter codes,
+// 0 = empty), completes a reading of one of the indexed words through that cell: every other cell
+// of the reading holds its letter. Readings that lie wholly within the line of `span` cells that
+// passes through `at` in direction `skip` (an index into DIRS.hard), `at` being its cell number
+// `pos`, are left out: a word's own cells, read as itself or as a word inside it. skip = -1 leaves
+// out none. Only the items filed under the letter and its neighbours are tried.
+function completes(cells, n, at, ix, code, skip, pos, span) {
+  const D = DIRS.hard;
+  const { codes, place, from, items } = ix;
+  if (codes.length === 0) return false;
+  const r = Math.floor(at / n);
+  const c = at - r * n;
+  const self = code - 0x5d0;
+  for (let d = 0; d < 8; d++) {
+    const dr = D[d][0];
+    const dc = D[d][1];
+    const step = dr * n + dc;
+    const p = r - dr >= 0 && r - dr < n && c - dc >= 0 && c - dc < n ? cells[at - step] : 0;
+    const q = r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n ? cells[at + step] : 0;
+    if (p === 0 && q === 0) continue;
+    // How far the line left out reaches from `at`, back and forward along d.
+    let back = -1;
+    let ahead = -1;
+    if (d === skip) {
+      back = pos;
+      ahead = span - 1 - pos;
+    } else if (skip >= 0 && d === (skip + 4) % 8) {
+      back = span - 1 - pos;
+      ahead = pos;
+    }
+    // Readings with `at` after their first letter (the letter before it at p), then readings
+    // that begin at `at` (the next letter at q).
+    for (let kind = 0; kind < 2; kind++) {
+      let key;
+      if (kind === 0) {
+        if (p === 0) continue;
+        key = 27 * (p - 0x5d0) + self;
+      } else {
+        if (q === 0) continue;
+        key = 729 + 27 * self + q - 0x5d0;
+      }
+      for (let i = from[key]; i < from[key + 1]; i++) {
+        const item = items[i];
+        const k = place[item] >> 16;
+        const L = place[item] & 65535;
+        const rest = L - 1 - k;
+        if (k <= back && rest <= ahead) continue;
+        const sr = r - dr * k;
+        const sc = c - dc * k;
+        const er = r + dr * rest;
+        const ec = c + dc * rest;
+        if (sr < 0 || sr >= n || sc < 0 || sc >= n || er < 0 || er >= n || ec < 0 || ec >= n) continue;
+        const s = item - k;
+        let j = 0;
+        for (let a = at - step * k; j < L; j++, a += step) if (j !== k && cells[a] !== codes[s + j]) break;
+        if (j === L) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The longest words whose second readings in placed letters are kept away while placing (tryBuild).
+const SHORT = 4;
+
 // The working space of one attempt on an n×n grid (n is at most 22), cleared; kept between attempts,
 // which come by the hundred on a crowded board:
 //   cells  the letter code of each cell, row by row (0 = empty)
 //   empty  for each row, a bit mask of its empty columns
 //   rows   rows[(code & 31) * n + r]: the columns of row r that hold the letter with that code
 //   cands  the candidates, each ((start cell * 8 + direction index) * 32 + overlap)
+//   index  the cells by letter (letterIndex), for reading the long words once all are placed
 const attemptSpaces = new Map();
 function attemptSpace(n) {
   let space = attemptSpaces.get(n);
@@ -90,6 +236,7 @@ function attemptSpace(n) {
       empty: new Int32Array(n),
       rows: new Int32Array(32 * n),
       cands: new Int32Array(8 * n * n),
+      index: { from: new Int32Array(33), at: new Int32Array(n * n), next: new Int32Array(32) },
     };
     attemptSpaces.set(n, space);
   }
@@ -118,10 +265,21 @@ function attemptSpace(n) {
 // crossings are owed, a word whose first direction offers none looks in every direction, and takes
 // a crossing (any overlap from 1 up) with a chance of 3 × owed / words left; otherwise it avoids
 // them when it can.
+//
+// A word may not be read a second time in placed letters alone (two words side by side spelling a
+// third, a short word across a crossing). For the short words (up to SHORT letters), which such
+// chances meet often, a start that would make such a reading is set aside and the pick is drawn
+// again from the rest: first among the candidates the rules above keep, then among all of them,
+// then among those of every direction; when none is left the attempt fails. Until a start is set
+// aside, the draws are those of the rules above. Longer words are read once the attempt is
+// complete, which fails if one is read again: rare enough that looking at every start would cost
+// more than the attempts it saves. Readings within a word's own cells (a word inside it) are no
+// second reading of its making; they are the floor (floorsOf) of the word inside.
 function tryBuild(words, n, level, aim) {
   const dirs = DIRS[level];
   const nd = dirs.length;
-  const { cells, empty, rows, cands } = attemptSpace(n);
+  const ix = readingIndex(words, SHORT);
+  const { cells, empty, rows, cands, index } = attemptSpace(n);
   const used = new Int32Array(nd); // words placed in each direction, by index into dirs
   const order = new Int32Array(nd);
   const places = [];
@@ -132,6 +290,7 @@ function tryBuild(words, n, level, aim) {
   for (const word of words) longest = Math.max(longest, word.letters.length);
   const code = new Uint16Array(longest); // the letter codes of the word being placed
   const base = new Int32Array(longest); // for each of its letters, where that letter's masks begin in rows
+  const fresh = new Uint8Array(longest); // for each of its letters, whether its cell was empty
   let len = 0; // its length
   let most = 0; // the largest overlap allowed
   let crossed = 0; // overlaps so far
@@ -180,6 +339,44 @@ function tryBuild(words, n, level, aim) {
     }
   }
 
+  // The index of a candidate drawn uniformly among those that `keep` allows and are not set aside,
+  // or -1 when there is none. With nothing set aside its draws are those of the plain pick.
+  function choose(keep, aside) {
+    if (keep === -1 && aside === 0) return rnd(count);
+    let m = 0;
+    for (let i = 0; i < count; i++) if (allowed(cands[i], keep)) m++;
+    if (m === 0) return -1;
+    let left = rnd(m);
+    for (let i = 0; i < count; i++) if (allowed(cands[i], keep) && left-- === 0) return i;
+    return -1;
+  }
+
+  // Whether candidate `cand` (not set aside) is one that `keep` allows.
+  function allowed(cand, keep) {
+    if (cand < 0) return false;
+    const o = cand & 31;
+    return keep === -1 || (keep === -2 ? o > 0 : o === keep);
+  }
+
+  // Whether laying the word at candidate `cand` would let a word be read a second time: a reading
+  // through one of the cells it fills, of any listed word, beyond the word's own cells. The cells
+  // are written for the look and cleared again.
+  function readsAgain(cand) {
+    const di = (cand >> 5) & 7;
+    const step = dirs[di][0] * n + dirs[di][1];
+    const at0 = cand >> 8;
+    for (let k = 0, at = at0; k < len; k++, at += step) {
+      fresh[k] = cells[at] === 0 ? 1 : 0;
+      cells[at] = code[k];
+    }
+    let again = false;
+    for (let k = 0, at = at0; k < len && !again; k++, at += step) {
+      if (fresh[k] === 1) again = completes(cells, n, at, ix, code[k], di, k, len);
+    }
+    for (let k = 0, at = at0; k < len; k++, at += step) if (fresh[k] === 1) cells[at] = 0;
+    return again;
+  }
+
   for (let wi = 0; wi < words.length; wi++) {
     const w = words[wi].letters;
     len = w.length;
@@ -200,8 +397,10 @@ function tryBuild(words, n, level, aim) {
     collect(first);
     // None there: every direction of the level, in the order of DIRS (the first one adds nothing).
     // When aiming, also when crossings are owed and none is there.
+    let all = false; // whether every direction has been gathered
     if (count === 0 || (aim !== undefined && best === 0 && most > 0)) {
       for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+      all = true;
     }
     if (count === 0) return null;
     // Which overlap the choice is limited to, or -1 for any, or -2 for any from 1 up.
@@ -214,20 +413,26 @@ function tryBuild(words, n, level, aim) {
     } else {
       keep = 0;
     }
-    let pick = 0;
-    if (keep === -1) {
-      pick = cands[rnd(count)];
-    } else {
-      const wanted = (o) => (keep === -2 ? o > 0 : o === keep);
-      let m = 0;
-      for (let i = 0; i < count; i++) if (wanted(cands[i] & 31)) m++;
-      let left = rnd(m);
-      for (let i = 0; i < count; i++) {
-        if (!wanted(cands[i] & 31)) continue;
-        if (left-- === 0) {
-          pick = cands[i];
-          break;
+    let aside = 0; // candidates set aside (marked -1)
+    let pick = -1;
+    while (pick < 0) {
+      const i = choose(keep, aside);
+      if (i < 0) {
+        if (keep !== -1) {
+          keep = -1;
+        } else if (!all) {
+          for (let di = 0; di < nd; di++) if (di !== first) collect(di);
+          all = true;
+        } else {
+          return null;
         }
+        continue;
+      }
+      if (ix.codes.length > 0 && readsAgain(cands[i])) {
+        cands[i] = -1;
+        aside++;
+      } else {
+        pick = cands[i];
       }
     }
     const di = (pick >> 5) & 7;
@@ -247,6 +452,16 @@ function tryBuild(words, n, level, aim) {
     crossed += pick & 31;
   }
   if (aim !== undefined && crossed !== aim) return null;
+  if (longest > SHORT) {
+    const floors = floorsFor(words);
+    letterIndex(cells, index.from, index.at, index.next);
+    for (let i = 0; i < words.length; i++) {
+      const w = words[i].letters;
+      if (w.length <= SHORT) continue;
+      for (let k = 0; k < w.length; k++) code[k] = w[k].charCodeAt(0);
+      if (countCodes(cells, n, code.subarray(0, w.length), floors[i] + 1, index.from, index.at) > floors[i]) return null;
+    }
+  }
   const g = [];
   for (let r = 0; r < n; r++) {
     const row = new Array(n);
@@ -260,9 +475,11 @@ function tryBuild(words, n, level, aim) {
 }
 
 // Hard only: for each word of 4 or more letters, a prefix of (length - 1) or (length - 2) letters
-// written in up to 30 random tries where all its cells are inside and empty. Changes g in place.
-function addDecoys(g, words) {
-  const n = g.length;
+// written in up to 30 random tries where all its cells are inside and empty, on the flat n×n grid
+// `cells` (letter codes, 0 = empty; changed in place). A prefix whose letters would complete a
+// reading of a listed word (ix: their readingIndex), with the letters around it or on its own, is
+// taken back and the try counts as failed: a decoy misleads, it never shows a word a second time.
+function addDecoys(cells, n, words, ix) {
   for (const word of words) {
     const len = word.letters.length;
     if (len < 4) continue;
@@ -274,27 +491,80 @@ function addDecoys(g, words) {
       const er = r + dr * (m - 1);
       const ec = c + dc * (m - 1);
       if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
+      const step = dr * n + dc;
       let empty = true;
-      for (let k = 0; k < m && empty; k++) empty = g[r + dr * k][c + dc * k] === "";
+      for (let k = 0, at = r * n + c; k < m && empty; k++, at += step) empty = cells[at] === 0;
       if (!empty) continue;
-      for (let k = 0; k < m; k++) g[r + dr * k][c + dc * k] = word.letters[k];
-      break;
+      let k = 0;
+      for (let at = r * n + c; k < m; k++, at += step) {
+        const code = word.letters[k].charCodeAt(0);
+        if (completes(cells, n, at, ix, code, -1, 0, 0)) break;
+        cells[at] = code;
+      }
+      if (k === m) break;
+      for (let j = 0, at = r * n + c; j < k; j++, at += step) cells[at] = 0;
     }
   }
 }
 
-// A filled copy of the working grid b.g (which stays unchanged).
+// A filled copy of the working grid b.g (which stays unchanged). The empty cells are filled in a
+// random order. Each letter is drawn as the level says (with its share `mix` from the words' own
+// letters, else from the pool); a letter that would complete a reading of a listed word through
+// its cell is drawn again, and if that one does too, the letter is drawn, with the same share,
+// from the letters that complete none. So no filling adds a reading of a word: the finished grid
+// reads each word as often as the placed letters and the decoys do. Only when every letter would
+// complete one (never seen) does the cell keep its first draw, and the test after the filling
+// finds it.
 function fill(b, words, level, finals) {
   const own = words.map((w) => w.letters.join("")).join("");
   const pool = finals ? ABC + "ךםןףץ" : ABC;
   const mix = LEVELS[level].mix;
+  const n = b.g.length;
+  const ix = readingIndex(words, Infinity);
   const g = b.g.map((row) => row.slice());
-  if (LEVELS[level].decoys) addDecoys(g, words);
-  for (const row of g) {
-    for (let c = 0; c < row.length; c++) {
-      if (row[c] !== "") continue;
-      row[c] = Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)];
+  const cells = new Uint16Array(n * n); // the same grid as letter codes (0 = empty), for the looks
+  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) cells[r * n + c] = g[r][c] === "" ? 0 : g[r][c].charCodeAt(0);
+  if (LEVELS[level].decoys) {
+    addDecoys(cells, n, words, ix);
+    for (let r = 0; r < n; r++) {
+      for (let c = 0; c < n; c++) if (g[r][c] === "" && cells[r * n + c] !== 0) g[r][c] = String.fromCharCode(cells[r * n + c]);
     }
+  }
+  let free = 0;
+  for (let at = 0; at < n * n; at++) free += cells[at] === 0;
+  const order = new Int32Array(free);
+  for (let at = 0, i = 0; at < n * n; at++) if (cells[at] === 0) order[i++] = at;
+  shuffle(order);
+  const draw = () => (Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)]);
+  // Whether `letter` in cell `at` would complete a reading.
+  const reads = (at, letter) => completes(cells, n, at, ix, letter.charCodeAt(0), -1, 0, 0);
+  // One of the letters of `from` (drawn by position, so by weight) not in `banned` (bits by the
+  // letter's number, 0 to 26).
+  const bit = (letter) => 1 << (letter.charCodeAt(0) - 0x5d0);
+  const drawFrom = (from, banned) => {
+    let m = 0;
+    for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0) m++;
+    if (m === 0) return null;
+    let left = rnd(m);
+    for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0 && left-- === 0) return from[i];
+    return null;
+  };
+  for (let i = 0; i < free; i++) {
+    const at = order[i];
+    let letter = draw();
+    if (reads(at, letter)) {
+      const again = draw();
+      if (!reads(at, again)) {
+        letter = again;
+      } else {
+        let banned = 0;
+        for (let l = 0; l < 27; l++) if (reads(at, String.fromCharCode(0x5d0 + l))) banned |= 1 << l;
+        const [first, second] = Math.random() < mix ? [own, pool] : [pool, own];
+        letter = drawFrom(first, banned) ?? drawFrom(second, banned) ?? letter;
+      }
+    }
+    cells[at] = letter.charCodeAt(0);
+    g[Math.floor(at / n)][at % n] = letter;
   }
   return g;
 }
@@ -335,6 +605,47 @@ function countIn(g, w, stop) {
   return palindrome ? count / 2 : count;
 }
 
+// The cells of a flat grid by letter: cells at[from[k]] to at[from[k + 1] - 1] hold the letter whose
+// code's low five bits are k (which tells א to ת apart).
+function letterIndex(g, from, at, next) {
+  from.fill(0);
+  for (let i = 0; i < g.length; i++) from[(g[i] & 31) + 1]++;
+  for (let k = 1; k <= 32; k++) from[k] += from[k - 1];
+  next.set(from.subarray(0, 32));
+  for (let i = 0; i < g.length; i++) at[next[g[i] & 31]++] = i;
+}
+
+// countIn over a flat n×n grid of letter codes (0 = empty), trying only the cells that hold w's
+// first letter; with `stop` > 0 the count stops there, as countIn's does.
+function countCodes(g, n, w, stop, from, at) {
+  const len = w.length;
+  const last = len - 1;
+  const first = w[0] & 31;
+  let palindrome = true;
+  for (let i = 0, j = last; i < j && palindrome; i++, j--) palindrome = w[i] === w[j];
+  const cap = palindrome ? 2 * stop : stop;
+  const D = DIRS.hard;
+  let count = 0;
+  for (let x = from[first]; x < from[first + 1]; x++) {
+    const cell = at[x];
+    if (g[cell] !== w[0]) continue; // an empty cell (0) shares its bucket with נ
+    const r = Math.floor(cell / n);
+    const c = cell - r * n;
+    for (let d = 0; d < 8; d++) {
+      const dr = D[d][0];
+      const dc = D[d][1];
+      const er = r + dr * last;
+      const ec = c + dc * last;
+      if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
+      const step = dr * n + dc;
+      let k = 1;
+      for (let a = cell + step; k < len && g[a] === w[k]; a += step) k++;
+      if (k === len && ++count >= cap) return stop;
+    }
+  }
+  return palindrome ? count / 2 : count;
+}
+
 // The order of the word list: the Hebrew collation, as x.localeCompare(y, "he") gives it. One
 // collator serves every build. Making the first one loads the collation data, tens of milliseconds
 // in a fresh page, so the page may call this ahead of the first build.
@@ -344,17 +655,81 @@ function hebrewOrder() {
   return hebrew.compare;
 }
 
-// The uniqueness test of step 10: every word can be read exactly once.
-function isUnique(g, words) {
-  for (const w of words) if (countIn(g, w.letters, 2) !== 1) return false;
-  return true;
+// How many times w's letters stand inside the other words, read either way: those readings come
+// with the words themselves, so no board can do without them.
+// `texts`: the words' letters joined, in order, when the caller has them.
+function insideOthers(w, words, texts) {
+  const s = w.letters.join("");
+  const back = w.letters.slice().reverse().join("");
+  let count = 0;
+  for (let j = 0; j < words.length; j++) {
+    if (words[j] === w) continue;
+    const t = texts ? texts[j] : words[j].letters.join("");
+    if (t.length < s.length) continue;
+    for (let i = t.indexOf(s); i >= 0; i = t.indexOf(s, i + 1)) count++;
+    if (back !== s) for (let i = t.indexOf(back); i >= 0; i = t.indexOf(back, i + 1)) count++;
+  }
+  return count;
 }
 
-// The notes on what the word reader left out: too short, more than 40.
+// For each word, how many times the best board reads it: once, and once more for each time it
+// stands inside another word (pairNotes names those). Only a word as long as another or longer can
+// hold it, so a list of words of one length needs no more than a look-up of each one reversed.
+function floorsOf(words) {
+  const texts = words.map((w) => w.letters.join(""));
+  let shortest = Infinity;
+  let longest = 0;
+  for (const t of texts) {
+    shortest = Math.min(shortest, t.length);
+    longest = Math.max(longest, t.length);
+  }
+  if (shortest === longest) {
+    const seen = new Set(texts);
+    return words.map((w, i) => {
+      const back = w.letters.slice().reverse().join("");
+      return back !== texts[i] && seen.has(back) ? 2 : 1;
+    });
+  }
+  return words.map((w) => 1 + insideOthers(w, words, texts));
+}
+
+// The uniqueness test: the shown texts of the words read more often than their floor, in order.
+function repeatedWords(g, words, floors) {
+  const out = [];
+  words.forEach((w, i) => {
+    if (countIn(g, w.letters, floors[i] + 1) > floors[i]) out.push(w.show);
+  });
+  return out;
+}
+
+// The notes on words that no board can show once each, from the list as read: a word inside
+// another, forwards or backwards, or a word that is another read backwards. One note per pair.
+function pairNotes(list) {
+  const notes = [];
+  const text = list.map((w) => w.letters.join(""));
+  const back = list.map((w) => w.letters.slice().reverse().join(""));
+  list.forEach((w, i) => {
+    list.forEach((v, j) => {
+      if (i === j) return;
+      if (text[j].length === text[i].length) {
+        if (i < j && back[i] === text[j] && back[i] !== text[i]) notes.push(NOTE.reversed(w.show, v.show));
+      } else if (text[j].includes(text[i])) {
+        notes.push(NOTE.inside(w.show, v.show));
+      } else if (text[j].includes(back[i])) {
+        notes.push(NOTE.insideBack(w.show, v.show));
+      }
+    });
+  });
+  return notes;
+}
+
+// The notes on what the word reader left out (too short, more than 40), and on words that no board
+// can show once each.
 function readNotes(read) {
   const notes = [];
   if (read.skipped.length > 0) notes.push(NOTE.short(read.skipped));
   if (read.extra > 0) notes.push(NOTE.extra(read.extra));
+  notes.push(...pairNotes(read.list));
   return notes;
 }
 
@@ -392,23 +767,26 @@ function placeWords(words, n, level, grow, drops) {
   return { b, n, words, dropped };
 }
 
-// The filled grid of a placement: up to 40 fillings until one passes the uniqueness test, else the
-// one untested fallback. { grid, tested }.
+// The filled grid of a placement: up to 40 fillings until one passes the uniqueness test; when
+// none does, the one with the fewest words read too often. { grid, tested, repeated (the shown
+// texts of the words read too often on it) }. A filling adds no reading (see fill), so the first
+// one passes unless some cell had no letter to take.
 function fillTested(b, words, level, finals) {
-  let grid = null;
-  for (let i = 0; i < 40 && grid === null; i++) {
-    const g = fill(b, words, level, finals);
-    if (isUnique(g, words)) grid = g;
+  const floors = floorsFor(words);
+  let best = null;
+  for (let i = 0; i < 40; i++) {
+    const grid = fill(b, words, level, finals);
+    const repeated = repeatedWords(grid, words, floors);
+    if (repeated.length === 0) return { grid, tested: true, repeated };
+    if (best === null || repeated.length < best.repeated.length) best = { grid, tested: false, repeated };
   }
-  const tested = grid !== null;
-  if (!tested) grid = fill(b, words, "easy", finals);
-  return { grid, tested };
+  return best;
 }
 
 // Steps 1 to 11 without the page: `read` is parseWords()'s result, `form` holds level, finals,
 // size (0 = automatic), title, showList, solution. Returns { notes, puzzle (the record, or null on
-// failure), placed (the word entries in placement order), tested (false when the fallback filling
-// was used) }.
+// failure), placed (the word entries in placement order), tested (false when some word is read
+// more often than its floor; a note names those words) }.
 function makePuzzle(read, form) {
   const { level, finals, size } = form;
   const notes = readNotes(read);
@@ -428,7 +806,8 @@ function makePuzzle(read, form) {
     notes.push(NOTE.fail);
     return failed();
   }
-  const { grid, tested } = fillTested(placed.b, placed.words, level, finals);
+  const { grid, tested, repeated } = fillTested(placed.b, placed.words, level, finals);
+  if (!tested) notes.push(NOTE.twice(repeated));
   const puzzle = {
     title: String(form.title).trim(),
     level,

@@ -4,9 +4,9 @@
 // include line in web/studio.html, after message.js), so it shares that scope. It declares only
 // functions and const tables and does nothing at load time. makeSet (sets.js) calls messageBuild
 // and messageBoard; all randomness goes through Math.random.
-// Takes: DIRS, rnd, tryBuild, messageSizes
-// Gives: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS, insideOthers,
-// Gives: writeMessage, letterIndex, countCodes, extraReadings, fitsOver, settle
+// Takes: DIRS, rnd, tryBuild, floorsFor, repeatedWords, letterIndex, countCodes, messageSizes
+// Gives: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS,
+// Gives: writeMessage, extraReadings, fitsOver, settle
 //
 // Reading order is the sheet's: rows from top to bottom, each from column 0 (drawn on the right).
 // A board aims its placement at the crossings that leave as many free cells as the message has
@@ -32,16 +32,17 @@ function messageBuild(words, level, size, letters) {
 }
 
 // One board of size n whose free cells spell `letters` (a string), for the words (longest first):
-// { g, places, tested } with every word read exactly once (tested true), or, when no try got there,
-// the board whose words were read the fewest extra times (tested false); null when no placement
-// crossed in exactly the cells needed.
+// { g, places, tested, repeated } with every word read exactly once (tested true, repeated empty),
+// or, when no try got there, the board whose words were read the fewest extra times (tested false,
+// repeated: the shown texts of the words read too often); null when no placement crossed in
+// exactly the cells needed. Words inside others are read as often as that makes them (floorsOf).
 function messageBoard(words, n, level, letters) {
   let total = 0;
   for (const w of words) total += w.letters.length;
   const aim = total + letters.length - n * n;
   if (aim < 0) return null;
   const codes = words.map((w) => Uint16Array.from(w.letters, (l) => l.charCodeAt(0)));
-  const floor = words.map((w) => 1 + insideOthers(w, words));
+  const floor = floorsFor(words);
   const msg = Uint16Array.from(letters, (l) => l.charCodeAt(0));
   let best = null;
   for (let t = 0, settled = 0; t < PLACEMENTS && settled < SETTLES; t++) {
@@ -55,7 +56,8 @@ function messageBoard(words, n, level, letters) {
   if (best === null) return null;
   const g = [];
   for (let r = 0; r < n; r++) g.push(Array.from(best.g.subarray(r * n, r * n + n), (x) => String.fromCharCode(x)));
-  return { g, places: best.places, tested: best.extra === 0 };
+  const repeated = best.extra === 0 ? [] : repeatedWords(g, words, floor);
+  return { g, places: best.places, tested: repeated.length === 0, repeated };
 }
 
 // The work of one board: placements tried at most, placements settled at most, and the moves
@@ -64,64 +66,10 @@ const PLACEMENTS = 200;
 const SETTLES = 20;
 const REPAIRS = 250;
 
-// How many times w's letters stand inside the other words, read either way: those readings come
-// with the words themselves, so no board can do without them.
-function insideOthers(w, words) {
-  const s = w.letters.join("");
-  const back = w.letters.slice().reverse().join("");
-  let count = 0;
-  for (const v of words) {
-    if (v === w) continue;
-    const t = v.letters.join("");
-    for (let i = t.indexOf(s); i >= 0; i = t.indexOf(s, i + 1)) count++;
-    if (back !== s) for (let i = t.indexOf(back); i >= 0; i = t.indexOf(back, i + 1)) count++;
-  }
-  return count;
-}
-
 // Writes the message into the free cells (0) of the working cells `work`, giving g (both n×n, flat).
 function writeMessage(work, g, msg) {
   let i = 0;
   for (let at = 0; at < work.length; at++) g[at] = work[at] === 0 ? msg[i++] : work[at];
-}
-
-// The cells of a flat grid by letter: cells at[from[k]] to at[from[k + 1] - 1] hold the letter whose
-// code's low five bits are k (which tells א to ת apart).
-function letterIndex(g, from, at, next) {
-  from.fill(0);
-  for (let i = 0; i < g.length; i++) from[(g[i] & 31) + 1]++;
-  for (let k = 1; k <= 32; k++) from[k] += from[k - 1];
-  next.set(from.subarray(0, 32));
-  for (let i = 0; i < g.length; i++) at[next[g[i] & 31]++] = i;
-}
-
-// countIn over a flat n×n grid of letter codes, trying only the cells that hold w's first letter.
-function countCodes(g, n, w, stop, from, at) {
-  const len = w.length;
-  const last = len - 1;
-  const first = w[0] & 31;
-  let palindrome = true;
-  for (let i = 0, j = last; i < j && palindrome; i++, j--) palindrome = w[i] === w[j];
-  const cap = palindrome ? 2 * stop : stop;
-  const D = DIRS.hard;
-  let count = 0;
-  for (let x = from[first]; x < from[first + 1]; x++) {
-    const cell = at[x];
-    const r = Math.floor(cell / n);
-    const c = cell - r * n;
-    for (let d = 0; d < 8; d++) {
-      const dr = D[d][0];
-      const dc = D[d][1];
-      const er = r + dr * last;
-      const ec = c + dc * last;
-      if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
-      const step = dr * n + dc;
-      let k = 1;
-      for (let a = cell + step; k < len && g[a] === w[k]; a += step) k++;
-      if (k === len && ++count >= cap) return stop;
-    }
-  }
-  return palindrome ? count / 2 : count;
 }
 
 // Readings beyond the floor, summed over the words (each counted up to 8 beyond, which tells the

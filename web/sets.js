@@ -90,6 +90,9 @@ function makeSet(read, form) {
     cores = plainVersions(words, levels, count, form, notes, prefixes);
   }
   if (cores === null) return failed();
+  cores.forEach((core, i) => {
+    if (core.repeated.length > 0) notes.push(prefixes[i] + NOTE.twice(core.repeated));
+  });
   const puzzles = cores.map((core, i) => {
     const placed = new Set(core.words);
     const shown = clues ? read.list.filter((w) => placed.has(w)) : core.words.map((w) => w.show).sort(hebrewOrder());
@@ -110,7 +113,8 @@ function makeSet(read, form) {
   return { notes, puzzles };
 }
 
-// The versions without a message: [{ level, grid, places, words (entries placed) }], or null.
+// The versions without a message: [{ level, grid, places, words (entries placed), repeated (the
+// shown texts of the words its grid reads too often) }], or null.
 // In level mode each version is placed as a single puzzle of its level is, at its own size. In
 // the same-level mode the first version finds the size; when a later one cannot be placed on it
 // and the size is automatic, the size grows and the set starts again, so that every version has
@@ -150,8 +154,8 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
       notes.push(prefixes[v] + NOTE.fail);
       return null;
     }
-    const { grid } = fillTested(placed.b, placed.words, level, finals);
-    cores.push({ level, grid, places: placed.b.places, words: placed.words });
+    const { grid, repeated } = fillTested(placed.b, placed.words, level, finals);
+    cores.push({ level, grid, places: placed.b.places, words: placed.words, repeated });
   }
   drops.forEach((shows, v) => notes.push(...shows.map((show) => prefixes[v] + NOTE.drop(show))));
   return cores;
@@ -159,14 +163,14 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
 
 // The versions with a message: every version's free cells spell the letters. In level mode each
 // level has its own size; in the same-level mode the sizes that fit are tried in turn until every
-// version is built on one. [{ level, grid, places, words }], or null.
+// version is built on one. [{ level, grid, places, words, repeated }], or null.
 function messageVersions(words, levels, count, size, letters) {
   if (levels.length > 1) {
     const cores = [];
     for (const level of levels) {
       const b = messageBuild(words, level, size, letters);
       if (b === null) return null;
-      cores.push({ level, grid: b.g, places: b.places, words });
+      cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated });
     }
     return cores;
   }
@@ -176,7 +180,7 @@ function messageVersions(words, levels, count, size, letters) {
     for (let v = 0; v < count; v++) {
       const { b } = distinct(() => ({ b: messageBoard(words, x.n, level, letters), words }), cores);
       if (b === null) break;
-      cores.push({ level, grid: b.g, places: b.places, words });
+      cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated });
     }
     if (cores.length === count) return cores;
   }

@@ -1,7 +1,9 @@
 // The engine's choices are its rules: the same seeded Math.random must give the same puzzle, with
 // the same number of draws, as the plain engine that the rules were first written as. The digests
-// below were recorded from that engine; a faster data structure must not change one of them. (Those
-// of the case "too long" were taken again when its note came to isolate each word: same puzzles.)
+// below were recorded from that engine; a faster data structure must not change one of them.
+// They were recorded again when the filling changed (cells in a random order, a letter that would
+// complete a reading drawn again, no untested last filling): the placements' draws stayed the
+// same, and each filling takes one more draw per empty cell but one, for its order.
 import test from "node:test";
 import assert from "node:assert/strict";
 import crypto from "node:crypto";
@@ -10,22 +12,22 @@ import { load, seeded, randomWords } from "./harness.mjs";
 // [case, level, size (0 = automatic), words, finals, [seed, draws, digest]…]
 const CASES = [
   ["10 words of 5, easy, automatic", "easy", 0, () => randomWords(seeded(315), 10, 5), true,
-    [1, 162, "1ca359e15ea73d29"], [2, 162, "c346dce5927a4f70"]],
+    [1, 232, "ed018a04e57b3243"], [2, 232, "cac44ae9d0474741"]],
   ["15 words of 6, medium, automatic", "medium", 0, () => randomWords(seeded(471), 15, 6), false,
-    [1, 276, "03aa9eb4bbab233b"], [2, 272, "b57977401b257469"]],
+    [1, 383, "23c72e643423e038"], [2, 377, "1f11704981ce700d"]],
   ["40 words of 8, hard, automatic", "hard", 0, () => randomWords(seeded(1248), 40, 8), true,
-    [1, 6809, "df2308bc9dc5423e"], [2, 5457, "c7f7187aa864f638"]],
+    [1, 6916, "fe2a18288f333bc8"], [2, 5560, "7ca9885643a86a16"]],
   ["40 words of 8, hard, fixed 12×12 (drops)", "hard", 12, () => randomWords(seeded(1248), 40, 8), true,
-    [1, 74859, "9cd4ebca8413c126"], [2, 72199, "1e467a06ba9d52aa"]],
+    [1, 74900, "8e15bc2d25d160e2"], [2, 72234, "1290ac19c52d2e63"]],
   ["20 words of 7, easy, fixed 10×10 (drops)", "easy", 10, () => randomWords(seeded(627), 20, 7), false,
-    [1, 4392, "93d5909defdb533d"], [2, 4441, "893e829c7a9e2daa"]],
+    [1, 4401, "5de56ad4afeab29a"], [2, 4449, "355c3f5464978084"]],
   ["8 words of 3 to 10, medium, fixed 8×8 (too long)", "medium", 8, () => randomWords(seeded(255), 8, (i) => 3 + i), true,
-    [1, 86, "0517f57ee8109509"], [2, 152, "350d1fb044b1be52"]],
+    [1, 118, "16591335c2381209"], [2, 119, "7d2052876031776f"]],
   ["a word of 21 letters, hard, automatic (the board grows)", "hard", 0,
     () => randomWords(seeded(100), 3, (i) => (i === 0 ? 21 : 5)), true,
-    [1, 1110, "a12bda93404a6bf6"], [2, 1108, "a65da689d724a396"]],
-  ["a word inside another, hard (fallback filling)", "hard", 0, () => ["שלום", "שלו", "מחברת", "ירושלים"], true,
-    [1, 5981, "4474bef7b13deb99"], [2, 6635, "4a7aa6c1bc94e3cd"]],
+    [1, 1514, "b04c0bfcf942c707"], [2, 1511, "8d42313c75ef99b3"]],
+  ["a word inside another, hard (noted; read twice, as often as it must be)", "hard", 0, () => ["שלום", "שלו", "מחברת", "ירושלים"], true,
+    [1, 221, "638008d13e89aab0"], [2, 277, "36e98bc7d871fcfd"]],
 ];
 
 test("the same seed gives the same puzzle and the same number of draws as the plain engine", () => {

@@ -247,17 +247,24 @@ test("tryBuild: overlap preference (hard seeks the largest with p = 0.6, medium 
   }
 });
 
+// A grid of rows as the flat letter codes the filling works on (0 = empty), and back.
+const codes = (g) => Uint16Array.from(g.flat(), (l) => (l === "" ? 0 : l.charCodeAt(0)));
+const rowsOf = (cells, n) => Array.from({ length: n }, (_, r) => Array.from(cells.subarray(r * n, r * n + n), (x) => (x === 0 ? "" : String.fromCharCode(x))));
+const entry = (s) => ({ show: s, letters: [...s] });
+
 test("addDecoys: prefixes of words of 4+ letters, only on empty cells", () => {
-  const entry = (s) => ({ show: s, letters: [...s] });
   const lengths = { 2: 0, 3: 0 };
   for (let seed = 1; seed <= 200; seed++) {
     const E = load({ seed });
     const g = Array.from({ length: 6 }, () => Array(6).fill(""));
     g[2][2] = "ש"; // a letter already there stays
-    E.addDecoys(g, [entry("גדו"), entry("אבגד")]);
-    assert.equal(g[2][2], "ש");
+    const words = [entry("גדו"), entry("אבגד")];
+    const cells = codes(g);
+    E.addDecoys(cells, 6, words, E.readingIndex(words, Infinity));
+    const out = rowsOf(cells, 6);
+    assert.equal(out[2][2], "ש");
     const written = [];
-    g.forEach((row, r) => row.forEach((l, c) => { if (l && !(r === 2 && c === 2)) written.push([r, c, l]); }));
+    out.forEach((row, r) => row.forEach((l, c) => { if (l && !(r === 2 && c === 2)) written.push([r, c, l]); }));
     // The 3-letter word has no decoy; the 4-letter one a line of אב or אבג.
     const text = written.map((x) => x[2]).sort().join("");
     assert.ok(text === "אב" || text === "אבג", text);
@@ -270,16 +277,40 @@ test("addDecoys: prefixes of words of 4+ letters, only on empty cells", () => {
   }
   assert.ok(lengths[2] > 60 && lengths[3] > 60, JSON.stringify(lengths));
   // No room at all: nothing is written.
-  const full = Array.from({ length: 5 }, () => Array(5).fill("ת"));
-  W.addDecoys(full, [entry("אבגדה")]);
-  assert.ok(full.every((row) => row.every((l) => l === "ת")));
+  const full = codes(Array.from({ length: 5 }, () => Array(5).fill("ת")));
+  const words = [entry("אבגדה")];
+  W.addDecoys(full, 5, words, W.readingIndex(words, Infinity));
+  assert.ok(full.every((x) => x === "ת".charCodeAt(0)));
+});
+
+test("addDecoys: a decoy never completes a reading of a listed word", () => {
+  // A 4×4 board holding אבגד down its first column and ד beside many empty cells: a decoy אבג
+  // ending beside a ד (or a decoy בג next to an א and a ד) would read אבגד a second time, and a
+  // decoy holding גד would read the short word again.
+  const words = [entry("אבגד"), entry("גד")];
+  let decoys = 0;
+  for (let seed = 1; seed <= 300; seed++) {
+    const E = load({ seed });
+    const g = Array.from({ length: 4 }, () => Array(4).fill(""));
+    "אבגד".split("").forEach((l, r) => { g[r][0] = l; });
+    g[0][3] = "ד";
+    g[3][3] = "ד";
+    const cells = codes(g);
+    E.addDecoys(cells, 4, words, E.readingIndex(words, Infinity));
+    const out = rowsOf(cells, 4);
+    decoys += out.flat().filter((l) => l !== "").length > 6;
+    assert.equal(countPlain(out, [..."אבגד"]), 1, `seed ${seed}: ${JSON.stringify(out)}`);
+    assert.equal(countPlain(out, [..."גד"]), 1, `seed ${seed}: ${JSON.stringify(out)}`); // inside אבגד only
+  }
+  assert.ok(decoys > 100, `${decoys} decoys written`);
 });
 
 test("fill: copy of the working grid, share of the words' letters, pool with finals", () => {
   const n = 20;
   const b = { g: Array.from({ length: n }, () => Array(n).fill("")), places: [] };
   b.g[0][0] = "ק";
-  const words = [{ show: "זז", letters: ["ז", "ז"] }];
+  // A word longer than the board is never read on it, so no letter is ever drawn again.
+  const words = [entry("ז".repeat(21))];
   for (const [level, mix] of [["easy", 0.15], ["medium", 0.4], ["hard", 0.7]]) {
     for (const finals of [false, true]) {
       let z = 0;
@@ -305,28 +336,70 @@ test("fill: copy of the working grid, share of the words' letters, pool with fin
   assert.ok(b.g[1].every((l) => l === ""), "the working grid is unchanged");
 });
 
-test("a word inside another (or reversed) never passes: the fallback filling is used, no note", () => {
-  for (const text of ["שלום\nשלו\nמחברת", "אבגד\nדגבא\nמחברת"]) {
-    const r = make(load({ seed: 3 }), text, { level: "hard" });
-    assert.equal(r.tested, false);
-    assert.deepEqual(plain(r.notes), []);
-    assert.ok(W.countIn(r.puzzle.grid, r.placed[2].letters) >= 2 || W.countIn(r.puzzle.grid, r.placed[1].letters) >= 2);
+test("fill: no filled letter completes a reading; the letters' shares hold among the rest", () => {
+  // The words' own letters make up most of a hard filling, yet no two ז stand side by side in any
+  // direction (זז would be read), and beside the placed לב no ל or ב completes it a second time.
+  const n = 12;
+  const b = { g: Array.from({ length: n }, () => Array(n).fill("")), places: [] };
+  b.g[5][5] = "ל";
+  b.g[5][6] = "ב";
+  const words = [entry("זז"), entry("לב")];
+  const tally = {};
+  for (let seed = 1; seed <= 40; seed++) {
+    const g = load({ seed }).fill(b, words, "hard", false);
+    assert.equal(countPlain(g, [..."זז"]), 0, `seed ${seed}`);
+    assert.equal(countPlain(g, [..."לב"]), 1, `seed ${seed}`);
+    for (const l of g.flat()) tally[l] = (tally[l] || 0) + 1;
+  }
+  // The words' letters are still drawn far above the pool's share (ז is 1 in 87 there), and
+  // letters that complete nothing keep their pool weights (י is 8 in 87, ט 2 in 87).
+  const cells = 40 * n * n;
+  assert.ok(tally["ז"] / cells > 0.1, `ז ${tally["ז"] / cells}`);
+  assert.ok(Math.abs(tally["י"] / tally["ט"] - 4) < 1, `י/ט ${tally["י"] / tally["ט"]}`);
+});
+
+test("a word inside another, or another read backwards: a note as the words are read, and no more readings than that", () => {
+  const inside = (a, b) => `המילה "${a}" נמצאת בתוך המילה "${b}", ולכן תופיע בלוח יותר מפעם אחת. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.`;
+  const insideBack = (a, b) => `המילה "${a}" נמצאת בתוך המילה "${b}" בקריאה הפוכה, ולכן תופיע בלוח יותר מפעם אחת. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.`;
+  const reversed = (a, b) => `המילה "${a}" היא המילה "${b}" בקריאה הפוכה, ולכן כל אחת מהן תופיע בלוח פעמיים. כדי שכל מילה תופיע רק פעם אחת, הורידו אחת מהן.`;
+  const cases = [
+    // [words, notes, each word's readings]
+    [["שלום", "שלו", "מחברת"], [inside("שלו", "שלום")], [1, 2, 1]],
+    [["אבא", "אב"], [inside("אב", "אבא")], [1, 3]], // אב forwards from the first א, backwards from the last
+    [["שמש", "שמשון", "ירח"], [inside("שמש", "שמשון")], [2, 1, 1]],
+    [["אבגד", "דגבא", "מחברת"], [reversed("אבגד", "דגבא")], [2, 2, 1]],
+    [["רכבת", "בכר", "מחברת"], [insideBack("בכר", "רכבת")], [1, 2, 1]],
+    [["אבגבא", "שולחן", "מחברת"], [], [1, 1, 1]], // a palindrome is no pair of its own
+  ];
+  for (const [words, notes, counts] of cases) {
+    for (const level of ["easy", "medium", "hard"]) {
+      for (let seed = 1; seed <= 5; seed++) {
+        const r = make(load({ seed }), words.join("\n"), { level });
+        const label = `${words} ${level} ${seed}`;
+        assert.deepEqual(plain(r.notes), notes, label);
+        assert.equal(r.tested, true, label);
+        words.forEach((w, i) => assert.equal(countPlain(r.puzzle.grid, [...w]), counts[i], `${label}: ${w}`));
+      }
+    }
   }
 });
 
-test("the fallback filling uses the easy level's settings", () => {
-  // זזז lies inside זזזז, so no filling passes; the fallback draws 15% (not hard's 70%) from the words.
-  let z = 0;
-  let cells = 0;
-  for (let seed = 1; seed <= 20; seed++) {
-    const r = make(load({ seed }), "זזזז\nזזז", { level: "hard" });
+test("a board that still reads a word twice is never silent: a note names the words", () => {
+  // Every two-letter word that starts with א: an empty cell beside an א and another letter can take
+  // no letter that completes nothing, so no filling passes.
+  const words = [..."בגדהוזחטיכלמנסעפצקרשת"].map((l) => "א" + l);
+  const twice = (shows) => (shows.length === 1
+    ? `המילה "${shows[0]}" מופיעה בלוח יותר מפעם אחת: ערבבו מחדש או הורידו אותה מהרשימה.`
+    : `המילים ${shows.map((s) => `"${s}"`).join(", ")} מופיעות בלוח יותר מפעם אחת: ערבבו מחדש או הורידו אותן מהרשימה.`);
+  for (let seed = 1; seed <= 3; seed++) {
+    const r = make(load({ seed }), words.join("\n"), { level: "medium", finals: false });
     assert.equal(r.tested, false);
-    for (const l of r.puzzle.grid.flat()) {
-      z += l === "ז";
-      cells++;
-    }
+    assert.ok(r.puzzle, "the board is still built");
+    const repeated = r.placed.map((w) => w.show).filter((w) => countPlain(r.puzzle.grid, [...w]) > 1);
+    assert.ok(repeated.length > 0);
+    assert.deepEqual(plain(r.notes), [twice(repeated)]);
   }
-  assert.ok(z / cells < 0.45, `share of ז ${z / cells}`);
+  assert.equal(W.NOTE.twice(["סוס"]), twice(["סוס"]));
 });
 
 test("the word list is sorted by the Hebrew collation, not by code points", () => {
@@ -352,12 +425,27 @@ function replay(level, n, placed, places) {
     }
     return overlap === w.length ? -1 : overlap;
   };
-  const starts = (w, di) => {
+  // Whether writing w at a start would let a short word be read more often than before, beyond
+  // its readings inside w: tryBuild sets such starts aside.
+  const shorts = placed.filter((e) => e.letters.length <= W.SHORT).map((e) => e.letters.join(""));
+  const times = (t, x) => t.split(x).length - 1;
+  const readsMore = (w, r, c, dr, dc) => {
+    const after = g.map((row) => row.slice());
+    for (let k = 0; k < w.length; k++) after[r + dr * k][c + dc * k] = w[k];
+    const text = w.join("");
+    return shorts.some((v) => {
+      const back = [...v].reverse().join("");
+      const within = v === text ? 1 : times(text, v) + (back === v ? 0 : times(text, back));
+      return countPlain(after, [...v]) - countPlain(g, [...v]) > within;
+    });
+  };
+  // The overlaps of w's legal starts in direction di; with `aside`, without those set aside.
+  const starts = (w, di, aside) => {
     const [dr, dc] = dirs[di].split(",").map(Number);
     const out = [];
     for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) {
       const o = fitsAt(w, r, c, dr, dc);
-      if (o >= 0) out.push(o);
+      if (o >= 0 && !(aside && readsMore(w, r, c, dr, dc))) out.push(o);
     }
     return out;
   };
@@ -368,13 +456,18 @@ function replay(level, n, placed, places) {
     assert.ok(di >= 0, `direction ${p.dr},${p.dc} on ${level}`);
     const overlap = fitsAt(w, p.r, p.c, p.dr, p.dc);
     assert.ok(overlap >= 0, "a legal start");
-    // The one direction tried is a least-used one; another is taken only when it had no start.
+    assert.ok(!readsMore(w, p.r, p.c, p.dr, p.dc), "no start that reads a short word again");
+    // The one direction tried is a least-used one; another is taken only when it had no start, or
+    // only starts set aside. (The starts set aside are looked for only where the plain rule fails.)
     const least = dirs.map((_, d) => d).filter((d) => used[d] === Math.min(...used));
-    const emptyLeast = least.some((d) => starts(w, d).length === 0);
+    const noneIn = (dirsTried) => dirsTried.some((d) => starts(w, d).length === 0) ||
+      (!least.includes(di) && dirsTried.some((d) => starts(w, d, true).length === 0));
+    const emptyLeast = noneIn(least);
     assert.ok(least.includes(di) || emptyLeast, "least-used direction");
     if (level === "easy" && overlap > 0) {
-      const noZeroHere = least.includes(di) && starts(w, di).every((o) => o > 0);
-      const noZeroAnywhere = emptyLeast && dirs.every((_, d) => starts(w, d).every((o) => o > 0));
+      const noZero = (d) => starts(w, d).every((o) => o > 0) || starts(w, d, true).every((o) => o > 0);
+      const noZeroHere = least.includes(di) && noZero(di);
+      const noZeroAnywhere = emptyLeast && dirs.every((_, d) => noZero(d));
       assert.ok(noZeroHere || noZeroAnywhere, "easy: overlap only when unavoidable");
     }
     for (let k = 0; k < w.length; k++) g[p.r + p.dr * k][p.c + p.dc * k] = w[k];
@@ -395,7 +488,9 @@ test("invariants over many seeded builds", () => {
       .map((w) => (random() < 0.4 ? w.slice(0, -1) + FINAL_FORMS[Math.floor(random() * 5)] : w));
     const r = make(load({ seed: i }), words.join("\n"), { level, finals, size, title: "  כותרת ", showList: i % 2 === 0 });
     const label = `build ${i}: ${level} finals=${finals} size=${size} words=${count}`;
-    for (const note of r.notes) assert.match(note, /^(המילה ".*" לא נכנסה ללוח בגודל הזה\.|לא נכנסו כי הן ארוכות מהלוח: .*)$/, label);
+    for (const note of r.notes) {
+      assert.match(note, /^(המילה ".*" לא נכנסה ללוח בגודל הזה\.$|לא נכנסו כי הן ארוכות מהלוח: .*$|המילה ".*" (נמצאת בתוך|היא) המילה ".*")/, label);
+    }
     if (!r.puzzle) continue;
     stats.builds++;
     const p = plain(r.puzzle);
@@ -425,12 +520,22 @@ test("invariants over many seeded builds", () => {
     // The word list: the placed words, sorted by the Hebrew collation.
     assert.deepEqual([...p.words].sort(), placed.map((w) => w.show).sort());
     for (let j = 1; j < p.words.length; j++) assert.ok(p.words[j - 1].localeCompare(p.words[j], "he") <= 0, label);
-    // The tested filling: every word exactly once, by the plain definition.
+    // The tested filling: every word exactly once, by the plain definition, or as many times as it
+    // stands inside the other words (those were named as the words were read).
+    const text = placed.map((w) => w.letters.join(""));
+    const times = (t, x) => t.split(x).length - 1;
+    const floor = (w, i) => 1 + text.reduce((sum, t, j) => {
+      const back = [...w].reverse().join("");
+      return j === i ? sum : sum + times(t, w) + (back === w ? 0 : times(t, back));
+    }, 0);
+    const inside = text.filter((w, i) => floor(w, i) > 1).length;
+    // (A word dropped later may leave such a note behind.)
+    if (inside > 0) assert.ok(r.notes.some((note) => /^המילה ".*" (נמצאת בתוך|היא) המילה/.test(note)), label);
     if (r.tested) {
       stats.tested++;
-      for (const w of placed) assert.equal(countPlain(p.grid, w.letters), 1, label + " " + w.show);
+      text.forEach((w, i) => assert.equal(countPlain(p.grid, [...w]), floor(w, i), label + " " + w));
     }
   }
-  assert.ok(stats.builds > 130 && stats.tested > 75 && stats.finalsSeen > 20, JSON.stringify(stats));
+  assert.ok(stats.builds > 130 && stats.tested === stats.builds && stats.finalsSeen > 20, JSON.stringify(stats));
   assert.ok(stats.overlaps.hard > 10, JSON.stringify(stats)); // hard seeks overlaps
 });

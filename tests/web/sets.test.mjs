@@ -90,7 +90,7 @@ test("every version of a 40-version set meets the single puzzle's rules; few pla
     assert.equal(p.words.length, 40, label);
     once += checkVersion(p, read, label);
   });
-  assert.ok(once >= 38, `every word once in ${once} of 40 versions`);
+  assert.equal(once, 40, "every word once in every version");
   assert.equal(new Set(r.puzzles.map((p) => digest(p.grid))).size, 40, "no two versions alike");
   let sum = 0;
   let pairs = 0;
