@@ -30,9 +30,19 @@ const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?
 const webAt = (rev, name) => (rev === null
   ? fs.readFileSync(path.join(root, "web", name), "utf8")
   : execFileSync("git", ["show", `${rev}:web/${name}`], { cwd: root, encoding: "utf8" }));
+const hasWeb = (rev, name) => {
+  try {
+    execFileSync("git", ["cat-file", "-e", `${rev}:web/${name}`], { cwd: root });
+    return true;
+  } catch {
+    return false;
+  }
+};
 const sourcesAt = (rev) => ({
   wordsSrc: webAt(rev, "words.js"),
-  engineSrc: ["engine.js", "message.js", "message-board.js", "sets.js"].map((name) => webAt(rev, name)).join("\n"),
+  // Revisions before board shapes have no shapes.js.
+  engineSrc: ["shapes.js", "engine.js", "message.js", "message-board.js", "sets.js"]
+    .filter((name) => rev === null || name !== "shapes.js" || hasWeb(rev, name)).map((name) => webAt(rev, name)).join("\n"),
 });
 const before = option("before", null);
 const quick = args.includes("--quick");
