@@ -10,7 +10,7 @@
 // A mask is what the record carries: one text per row, "1" for a cell of the shape and "0" for one
 // outside it, column 0 first (it stands on the right).
 // Takes:
-// Gives: inEllipse, inBox, SHAPES, SHAPE_DEFAULT, shapeMask, shapeCells, shapeLines, longestLine, shapeSizeFor
+// Gives: inEllipse, inBox, SHAPES, SHAPE_DEFAULT, SHAPE_MASKS, shapeMask, makeMask, shapeCells, shapeLines, longestLine, shapeSizeFor
 
 // An ellipse around (cx, cy) with half-axes rx and ry.
 const inEllipse = (x, y, cx, cy, rx, ry) => ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1;
@@ -54,7 +54,16 @@ const SHAPES = [
 const SHAPE_DEFAULT = "square";
 
 // The mask of a shape on an n×n board, or null for the square (and for a name it does not know).
+// A set's placements ask for the same mask hundreds of times: each is made once and shared, never
+// changed.
+const SHAPE_MASKS = new Map();
 function shapeMask(name, n) {
+  const key = name + " " + n;
+  if (!SHAPE_MASKS.has(key)) SHAPE_MASKS.set(key, makeMask(name, n));
+  return SHAPE_MASKS.get(key);
+}
+
+function makeMask(name, n) {
   const found = SHAPES.find((s) => s[0] === name);
   if (!found || found[2] === null) return null;
   const rule = found[2];
