@@ -30,9 +30,19 @@ const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?
 const webAt = (rev, name) => (rev === null
   ? fs.readFileSync(path.join(root, "web", name), "utf8")
   : execFileSync("git", ["show", `${rev}:web/${name}`], { cwd: root, encoding: "utf8" }));
+const hasWeb = (rev, name) => {
+  try {
+    execFileSync("git", ["cat-file", "-e", `${rev}:web/${name}`], { cwd: root });
+    return true;
+  } catch {
+    return false;
+  }
+};
 const sourcesAt = (rev) => ({
   wordsSrc: webAt(rev, "words.js"),
-  engineSrc: ["engine.js", "message.js", "message-board.js", "sets.js"].map((name) => webAt(rev, name)).join("\n"),
+  // Revisions before board shapes have no shapes.js.
+  engineSrc: ["shapes.js", "engine.js", "message.js", "message-board.js", "sets.js"]
+    .filter((name) => rev === null || name !== "shapes.js" || hasWeb(rev, name)).map((name) => webAt(rev, name)).join("\n"),
 });
 const before = option("before", null);
 const quick = args.includes("--quick");
@@ -49,6 +59,10 @@ const CASES = [
   // Extra: the last word lies inside the first, so the list has a pair that no board can show
   // once each (noted; the board reads the short word as often as it must, and no more).
   { key: "inside40", name: "the same, last word → 3 letters inside another", count: 40, len: 8, level: "hard", size: 0, builds: 100, inside: true },
+  // A shaped board beside the same list on the square, its floor.
+  { key: "square30", name: "30 words × 6 letters, hard, automatic, square", count: 30, len: 6, level: "hard", size: 0, builds: 100 },
+  { key: "heart30", name: "the same, heart-shaped", count: 30, len: 6, level: "hard", size: 0, builds: 100, shape: "heart" },
+  { key: "star30", name: "the same, Star of David", count: 30, len: 6, level: "hard", size: 0, builds: 100, shape: "star" },
 ].map((c) => ({ ...c, builds: quick ? 2 : Math.max(5, Math.round(c.builds * runs)) }));
 const WARM_UP = quick ? 1 : 10;
 
@@ -111,7 +125,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
     return (used.user + used.system) / 1000;
   };
   const setups = cases.map((c) => {
-    const form = { level: c.level, finals: true, size: c.size, title: "", showList: true, solution: true };
+    const form = { level: c.level, finals: true, size: c.size, title: "", showList: true, solution: true, shape: c.shape };
     const words = listFor(c.count, c.len);
     if (c.inside) words[words.length - 1] = words[0].slice(0, 3);
     return { c, form, text: words.join("\n") };

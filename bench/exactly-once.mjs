@@ -27,7 +27,16 @@ const before = option("before", null);
 const BANKS = JSON.parse(fs.readFileSync(path.join(root, "web/word-banks.json"), "utf8"));
 const THEMES = quick ? BANKS.slice(12, 16) : BANKS;
 const LEVELS = ["easy", "medium", "hard"];
-const FRAGMENTS = ["words.js", "engine.js", "message.js", "message-board.js", "sets.js"];
+const FRAGMENTS = ["words.js", "shapes.js", "engine.js", "message.js", "message-board.js", "sets.js"];
+
+function exists(rev, name) {
+  try {
+    execFileSync("git", ["cat-file", "-e", `${rev}:web/${name}`], { cwd: root });
+    return true;
+  } catch {
+    return false;
+  }
+}
 
 // The page's pure fragments at a revision (null: the working tree), in the page's order, in one
 // strict-mode function, with a Math whose random is a seeded stream.
@@ -37,7 +46,8 @@ function engineAt(rev, seed) {
     : execFileSync("git", ["show", `${rev}:web/${name}`], { cwd: root, encoding: "utf8" }));
   const math = Object.create(Math);
   math.random = seeded(seed);
-  const source = FRAGMENTS.map(read).join("\n");
+  // Revisions before board shapes have no shapes.js.
+  const source = FRAGMENTS.filter((name) => rev === null || name !== "shapes.js" || exists(rev, name)).map(read).join("\n");
   return new Function("Math", `"use strict";\n${source}\nreturn { parseWords, makeSet, messageFit, messageLetters, countIn };`)(math);
 }
 

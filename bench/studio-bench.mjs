@@ -58,6 +58,11 @@ const CASES = [
     words: randomWords(15, 5, 7, 30) },
   { key: 'set40', name: 'a set of 40 versions, 40 words of 8 letters, hard', level: 'hard', versions: 40,
     words: randomWords(40, 8, 8, 40) },
+  // A shaped set beside the same set on the square, its floor.
+  { key: 'set40square', name: 'a set of 40 versions, 15 words of 5–7 letters, medium, square', level: 'medium', versions: 40,
+    words: randomWords(15, 5, 7, 40) },
+  { key: 'set40heart', name: 'the same set, heart-shaped', level: 'medium', versions: 40, shape: 'heart',
+    words: randomWords(15, 5, 7, 40) },
 ];
 
 function stats(values) {
@@ -165,7 +170,7 @@ try {
   const loaded = [];
   const switches = [];
   const rebuilds = [];
-  for (const { key, name, level, versions, words } of CASES) {
+  for (const { key, name, level, versions, words, shape } of CASES) {
     const drawn = [];
     const shown = [];
     for (let i = 0; i < RUNS; i++) {
@@ -181,6 +186,10 @@ try {
       if (versions > 1) {
         await openOptions(tab);
         await tab.fill('#versions', String(versions));
+      }
+      if (shape) {
+        await openOptions(tab);
+        await tab.selectOption('#shape', shape);
       }
       await tab.fill('#words', words.join('\n'));
       await tab.click('#make');

@@ -18,6 +18,10 @@
 //       dim:   function (r, c) -> true for a letter drawn pale and light.
 //       font:  the letters' font family (a CSS list). Given, each letter sits in its cell as in a
 //              line of height 1 centred there, by that family's first face at hand; else by Arial.
+//       mask:  a shaped board's mask (n texts of "1" for a cell of the shape, "0" outside it; the
+//              grid's cells outside are ""): only the shape's cells get lines and letters, and the
+//              shape's outline is drawn as path.board__outline, since no square frame fits it.
+//       outline: that outline's width in cells.                                  Default 0.06.
 //     Layers, bottom to top: g.board__shade (one rect per cell), g.board__rings (one g.board__ring
 //     of lines per ring), path.board__lines, g.board__letters (one text.board__row per row; a run
 //     of dim letters is a tspan.dim).
@@ -77,7 +81,14 @@ var board = (function () {
     var svg = node("svg", { "class": "board", viewBox: "0 0 " + n + " " + n, preserveAspectRatio: "none" });
     var shade = svg.appendChild(node("g", { "class": "board__shade", fill: "#dbe8fb", "shape-rendering": "crispEdges" }));
     svg.appendChild(node("g", { "class": "board__rings" }));
-    if (line > 0) {
+    if (o.mask) {
+      var edges = shapeEdges(o.mask);
+      if (line > 0) svg.appendChild(node("path", { "class": "board__lines", d: edges.inner, stroke: "#c9d0e2", "stroke-width": line, fill: "none" }));
+      svg.appendChild(node("path", {
+        "class": "board__outline", d: edges.outline, stroke: "#0b1d49", "stroke-width": o.outline === undefined ? 0.06 : o.outline,
+        fill: "none", "stroke-linecap": "square",
+      }));
+    } else if (line > 0) {
       // Every inner line of the grid in one path; the frame around the board is the caller's.
       var d = "";
       for (var k = 1; k < n; k++) d += "M" + k + " 0V" + n + "M0 " + k + "H" + n;
@@ -101,7 +112,7 @@ var board = (function () {
           runDim = dim;
         }
         run += grid[r][c];
-        xs.push(n - c - 0.5);
+        if (grid[r][c] !== "") xs.push(n - c - 0.5);
       }
       addRun(text, run, runDim);
       text.setAttribute("x", xs.join(" "));
@@ -109,6 +120,30 @@ var board = (function () {
     }
     (o.rings || []).forEach(function (place) { addRing(svg, place); });
     return svg;
+  }
+
+  // The edges of a shape's cells as two paths: those between two cells of the shape (inner) and
+  // those between a cell of the shape and one outside it or the board's edge (outline). Each cell
+  // adds its top and right-hand edges, and its bottom and left-hand ones where no cell of the shape
+  // follows to add them.
+  function shapeEdges(mask) {
+    var n = mask.length;
+    var on = function (r, c) { return r >= 0 && r < n && c >= 0 && c < n && mask[r][c] === "1"; };
+    var inner = "", outline = "";
+    for (var r = 0; r < n; r++) {
+      for (var c = 0; c < n; c++) {
+        var x = n - c - 1; // the cell's left edge; column c - 1 stands to its right
+        if (on(r, c)) {
+          var top = "M" + x + " " + r + "H" + (x + 1);
+          var right = "M" + (x + 1) + " " + r + "V" + (r + 1);
+          if (on(r - 1, c)) inner += top; else outline += top;
+          if (on(r, c - 1)) inner += right; else outline += right;
+          if (!on(r + 1, c)) outline += "M" + x + " " + (r + 1) + "H" + (x + 1);
+          if (!on(r, c + 1)) outline += "M" + x + " " + r + "V" + (r + 1);
+        }
+      }
+    }
+    return { inner: inner, outline: outline };
   }
 
   function addRun(text, run, dim) {

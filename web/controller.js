@@ -5,7 +5,8 @@
 // Takes: toast, shield, checkedLevel, readWords, clampVersions, showVersionMode, buildOptions,
 // Takes: updateCount, showCluesHint, showMessageFit, showWarn, showBuilt, call, UNREAD,
 // Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
-// Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom
+// Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom, SHAPES,
+// Takes: SHAPE_DEFAULT
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
 // Gives: drawAhead, forget, SHEET_PX, stageRoom, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
 // Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
@@ -247,6 +248,7 @@ live("words", "input", () => {
 });
 live("finals", "change", showMessageFit);
 live("size", "change", showMessageFit);
+live("shape", "change");
 live("clues", "change", () => {
   // Turned on by the word bank's pictures too: the option shows where it can be turned off.
   if ($("clues").checked) $("more").open = true;
@@ -359,6 +361,7 @@ if (/^https?:\/\//.test(maker)) $("sigLink").href = maker;
 for (let n = 8; n <= 20; n++) {
   $("size").add(new Option(n + " × " + n, String(n)));
 }
+for (const [name, label] of SHAPES) $("shape").add(new Option(label, name, name === SHAPE_DEFAULT, name === SHAPE_DEFAULT));
 
 call("/api/state").then((state) => {
   accepted = state.accepted === true;

@@ -3,7 +3,7 @@
 //
 // It declares functions and the draft's timer and runs nothing at load; the controller calls
 // saveDraft on every change, restore at start-up and resendDraft when the program is back.
-// Takes: $, call, checkedLevel, clampVersions, sameVersions, versionMode, showVersionMode
+// Takes: $, call, checkedLevel, clampVersions, sameVersions, versionMode, showVersionMode, SHAPE_DEFAULT
 // Gives: draftTimer, draft, KEPT, keptText, keep, unkeep, keptForm, sendDraft, resendDraft,
 // Gives: saveDraft, str, restore
 
@@ -26,6 +26,7 @@ function draft() {
   if (versionMode() === "levels") form.versionMode = "levels";
   if ($("message").value !== "") form.message = $("message").value;
   if ($("clues").checked) form.clues = true;
+  if ($("shape").value !== SHAPE_DEFAULT) form.shape = $("shape").value;
   return form;
 }
 
@@ -109,6 +110,9 @@ function restore(d) {
   showVersionMode();
   $("message").value = str(d.message).slice(0, 120);
   $("clues").checked = d.clues === true;
+  const shape = str(d.shape);
+  $("shape").value = [...$("shape").options].some((o) => o.value === shape) ? shape : SHAPE_DEFAULT;
   // Options in use are shown.
-  $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked;
+  $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked ||
+    $("shape").value !== SHAPE_DEFAULT;
 }

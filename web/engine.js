@@ -3,12 +3,12 @@
 // Pure: it declares only functions and const tables, touches no page and runs nothing at load; all
 // randomness goes through Math.random (unseeded in the page; the Node tests seed it). The sentences
 // for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
-// Takes:
+// Takes: SHAPES, shapeMask, shapeLines, longestLine, shapeSizeFor
 // Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, lastList, listFacts,
 // Gives: readingIndex, floorsFor, completes, STEPS, SHORT, attemptSpaces, attemptSpace, tryBuild,
 // Gives: addDecoys, fill, countIn, letterIndex, countCodes, hebrew, hebrewOrder, insideOthers,
 // Gives: floorsOf, repeatedWords, repeatedCodes, pairNotes, readNotes, placeable, placeWords,
-// Gives: fillTested, makePuzzle
+// Gives: fillTested, makePuzzle, startSize, OFF_SHAPE
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
 // right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
@@ -52,6 +52,13 @@ const NOTE = {
   long: (shows) => (shows.length === 1 ? "לא נכנסה כי היא ארוכה מהלוח: " : "לא נכנסו כי הן ארוכות מהלוח: ") +
     NOTE.items(shows) + ". אפשר לבחור לוח גדול יותר.",
   drop: (show) => "המילה \"" + show + "\" לא נכנסה ללוח בגודל הזה.",
+  // Words longer than every line of a shape at the chosen size; `fits` is the nearest size whose
+  // shape holds them, or 0 when none does.
+  shapeLong: (shows, shape, size, fits) => (shows.length === 1
+    ? "המילה " + NOTE.items(shows) + " ארוכה מדי לצורה \"" + shape + "\" בגודל " + size + ", ולכן לא נכנסה."
+    : "המילים " + NOTE.items(shows) + " ארוכות מדי לצורה \"" + shape + "\" בגודל " + size + ", ולכן לא נכנסו.") +
+    (fits > 0 ? " בגודל " + fits + " על " + fits + " הצורה הזאת כבר מקבלת " + (shows.length === 1 ? "אותה." : "אותן.")
+      : " גם בגודל הגדול ביותר הצורה הזאת לא מקבלת " + (shows.length === 1 ? "אותה" : "אותן") + ". אפשר לבחור צורה אחרת."),
   fail: "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.",
   // A pair of words that no board can hold once each, said as soon as the words are read.
   inside: (show, other) => "המילה \"" + show + "\" נמצאת בתוך המילה \"" + other +
@@ -87,6 +94,16 @@ function shuffle(a) {
 function autoSize(longest, total, level) {
   const L = LEVELS[level];
   return Math.min(20, Math.max(8, longest + L.add, Math.ceil(Math.sqrt(total * L.k))));
+}
+
+// The automatic size on a shape: the square's, grown until the shape's own cells give the words
+// the room the level gives them on a square, and one of its lines holds the longest word (at
+// most 22, where placing grows no further).
+function startSize(words, total, level, shape) {
+  const n = autoSize(words[0].letters.length, total, level);
+  if (!shape || shapeMask(shape, n) === null) return n;
+  const L = LEVELS[level];
+  return shapeSizeFor(shape, n, words[0].letters.length + L.add, Math.ceil(total * L.k), DIRS[level]) || 22;
 }
 
 // The words' letters filed for finding the readings through one cell that holds a letter: each
@@ -183,7 +200,7 @@ function completes(cells, n, at, ix, code, skip, pos, span) {
     const qc = c + dc;
     const p = pr >= 0 && pr < n && pc >= 0 && pc < n ? cells[at - step] : 0;
     const q = qr >= 0 && qr < n && qc >= 0 && qc < n ? cells[at + step] : 0;
-    if (p === 0 && q === 0) continue;
+    if (p < 0x5d0 && q < 0x5d0) continue; // empty, or outside the board's shape
     // How far the line left out reaches from `at`, back and forward along d.
     let back = -1;
     let ahead = -1;
@@ -201,10 +218,10 @@ function completes(cells, n, at, ix, code, skip, pos, span) {
     for (let kind = 0; kind < 2; kind++) {
       let key;
       if (kind === 0) {
-        if (p === 0) continue;
+        if (p < 0x5d0) continue;
         key = 27 * (p - 0x5d0) + self;
       } else {
-        if (q === 0) continue;
+        if (q < 0x5d0) continue;
         key = 729 + 27 * self + q - 0x5d0;
       }
       for (let i = from[key]; i < from[key + 1]; i++) {
@@ -242,8 +259,10 @@ const SHORT = 4;
 //   cands  the candidates, each ((start cell * 8 + direction index) * 32 + overlap)
 //   index  the cells by letter (letterIndex), for reading the long words once all are placed
 //   order  the order in which fill fills the empty cells (fill borrows the space, cells too)
+// With `lines` (shapeLines of a shaped board) only the shape's cells start empty; the others are
+// neither empty nor hold a letter, so no start covers them.
 const attemptSpaces = new Map();
-function attemptSpace(n) {
+function attemptSpace(n, lines) {
   let space = attemptSpaces.get(n);
   if (space === undefined) {
     space = {
@@ -257,7 +276,8 @@ function attemptSpace(n) {
     attemptSpaces.set(n, space);
   }
   space.cells.fill(0);
-  space.empty.fill((1 << n) - 1);
+  if (lines) space.empty.set(lines);
+  else space.empty.fill((1 << n) - 1);
   space.rows.fill(0);
   return space;
 }
@@ -291,11 +311,11 @@ function attemptSpace(n) {
 // complete, which fails if one is read again: rare enough that looking at every start would cost
 // more than the attempts it saves. Readings within a word's own cells (a word inside it) are no
 // second reading of its making; they are the floor (floorsOf) of the word inside.
-function tryBuild(words, n, level, aim) {
+function tryBuild(words, n, level, aim, lines) {
   const dirs = DIRS[level];
   const nd = dirs.length;
   const ix = readingIndex(words, SHORT);
-  const { cells, empty, rows, cands, index } = attemptSpace(n);
+  const { cells, empty, rows, cands, index } = attemptSpace(n, lines);
   const used = new Int32Array(nd); // words placed in each direction, by index into dirs
   const order = new Int32Array(nd);
   const places = [];
@@ -523,7 +543,11 @@ function addDecoys(cells, n, words, ix) {
   }
 }
 
-// A filled copy of the working grid b.g (which stays unchanged). The empty cells are filled in a
+// The code of a cell outside the board's shape in fill's and addDecoys' cells.
+const OFF_SHAPE = 1;
+
+// A filled copy of the working grid b.g (which stays unchanged); on a shaped board (b.mask) only
+// the shape's cells. The empty cells are filled in a
 // random order. Each letter is drawn as the level says (with its share `mix` from the words' own
 // letters, else from the pool); a letter that would complete a reading of a listed word through
 // its cell is drawn again, and if that one does too, the letter is drawn, with the same share,
@@ -542,10 +566,12 @@ function fill(b, words, level, finals) {
   // the attempt space of this size, which the attempts have done with.
   const { cells, order } = attemptSpace(n);
   for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) cells[r * n + c] = g[r][c] === "" ? 0 : g[r][c].charCodeAt(0);
+  // Cells outside a shape hold OFF_SHAPE: not empty, so nothing is written there, and no letter.
+  if (b.mask) for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (b.mask[r][c] === "0") cells[r * n + c] = OFF_SHAPE;
   if (LEVELS[level].decoys) {
     addDecoys(cells, n, words, ix);
     for (let r = 0; r < n; r++) {
-      for (let c = 0; c < n; c++) if (g[r][c] === "" && cells[r * n + c] !== 0) g[r][c] = String.fromCharCode(cells[r * n + c]);
+      for (let c = 0; c < n; c++) if (g[r][c] === "" && cells[r * n + c] > OFF_SHAPE) g[r][c] = String.fromCharCode(cells[r * n + c]);
     }
   }
   let free = 0;
@@ -765,8 +791,22 @@ function readNotes(read) {
 
 // The entries to place, longest first (a stable sort); on a fixed size the ones longer than the
 // board are left out with a note. null when fewer than two remain.
-function placeable(list, size, notes) {
+function placeable(list, size, notes, shape, level) {
   let words = list.slice().sort((a, b) => b.letters.length - a.letters.length);
+  const mask = size > 0 && shape ? shapeMask(shape, size) : null;
+  if (mask !== null) {
+    // On a shape, the longest line of the shape in the level's directions is the limit.
+    const dirs = DIRS[level] || DIRS.hard;
+    const most = longestLine(mask, size, dirs);
+    const long = words.filter((w) => w.letters.length > most);
+    if (long.length > 0) {
+      const label = SHAPES.find((s) => s[0] === shape)[1];
+      notes.push(NOTE.shapeLong(long.map((w) => w.show), label, size,
+        shapeSizeFor(shape, size + 1, long[0].letters.length, 0, dirs)));
+      words = words.filter((w) => w.letters.length <= most);
+      return words.length < 2 ? null : words;
+    }
+  }
   if (size > 0 && words[0].letters.length > size) {
     notes.push(NOTE.long(words.filter((w) => w.letters.length > size).map((w) => w.show)));
     words = words.filter((w) => w.letters.length <= size);
@@ -779,11 +819,14 @@ function placeable(list, size, notes) {
 // and n < 22), or else the shortest word is dropped (at most `drops` times, keeping two), and the
 // attempts start again. { b (tryBuild's result, null on failure), n, words (those placed),
 // dropped (shows, in order) }.
-function placeWords(words, n, level, grow, drops) {
+function placeWords(words, n, level, grow, drops, shape) {
   const dropped = [];
   let b = null;
   for (;;) {
-    for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(words, n, level);
+    const mask = shape ? shapeMask(shape, n) : null;
+    const lines = mask === null ? undefined : shapeLines(mask, n);
+    for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(words, n, level, undefined, lines);
+    if (b !== null && mask !== null) b.mask = mask;
     if (b !== null) break;
     if (grow && n < 22) {
       n++;
@@ -829,8 +872,8 @@ function makePuzzle(read, form) {
   if (words === null) return failed();
   let total = 0;
   for (const w of words) total += w.letters.length;
-  const n = size > 0 ? size : autoSize(words[0].letters.length, total, level);
-  const placed = placeWords(words, n, level, size === 0, 40);
+  const n = size > 0 ? size : startSize(words, total, level, form.shape);
+  const placed = placeWords(words, n, level, size === 0, 40, form.shape);
   for (const show of placed.dropped) notes.push(NOTE.drop(show));
   if (placed.b === null) {
     notes.push(NOTE.fail);
@@ -847,5 +890,6 @@ function makePuzzle(read, form) {
     showList: form.showList,
     solution: form.solution,
   };
+  if (placed.b.mask) puzzle.mask = placed.b.mask;
   return { notes, puzzle, placed: placed.words, tested };
 }

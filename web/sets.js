@@ -8,10 +8,10 @@
 // The controller calls makeSet(read, form) to build, and versionLabel(i) for the switcher. With one
 // version in the same-level mode, no message and no clues makeSet is makePuzzle itself, draw for
 // draw, and gives { notes, puzzles: [its puzzle] }.
-// Takes: CLUE_MAX, NOTE, autoSize, hebrewOrder, readNotes, placeable, placeWords, fillTested,
+// Takes: CLUE_MAX, NOTE, startSize, shapeMask, hebrewOrder, readNotes, placeable, placeWords, fillTested,
 // Takes: makePuzzle, messageText, messageLetters, messageSizes, setLevels, messageFit,
 // Takes: MESSAGE_NOTE, messageNotes, sizesFor, messageBuild, messageBoard
-// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, CLUE_NOTE, makeSet,
+// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, CLUE_NOTE, SHAPE_NOTE, makeSet,
 // Gives: plainVersions, messageVersions, distinct, mostSame
 
 // The level's name, which is also the version's label in level mode.
@@ -43,6 +43,11 @@ const CLUE_NOTE = {
     : "הרמזים של המילים האלה ארוכים מ־" + CLUE_MAX + " תווים וקוצרו: ") + NOTE.items(shows) + ".",
 };
 
+// What a shape does not do yet.
+const SHAPE_NOTE = {
+  message: "משפט נסתר אפשר להוסיף רק ללוח ריבועי. בחרו \"ריבוע\" בצורת הלוח, או הורידו את המשפט.",
+};
+
 // What the form asks for -> { notes, puzzles: the records of the versions in order, or null }.
 // `form` is makePuzzle's plus versions (1 to 40), versionMode ("same" or "levels", which always
 // builds easy, medium and hard), message ("" for none) and clues (true: the entries carry clues).
@@ -69,7 +74,7 @@ function makeSet(read, form) {
     notes.push(NOTE.few);
     return failed();
   }
-  const words = placeable(read.list, form.size, notes);
+  const words = placeable(read.list, form.size, notes, form.shape, levels[0]);
   if (words === null) return failed();
   const labels = Array.from({ length: count }, (_, i) =>
     (levels.length > 1 ? LEVEL_NAMES[levels[i]] : count > 1 ? versionLabel(i + 1) : null));
@@ -77,6 +82,10 @@ function makeSet(read, form) {
   const prefixes = labels.map((label) =>
     (label === null ? "" : (levels.length > 1 ? "ברמה " : "בגרסה ") + label + ": "));
   let cores;
+  if (message !== "" && shapeMask(form.shape, 8) !== null) {
+    notes.push(SHAPE_NOTE.message);
+    return failed();
+  }
   if (message !== "") {
     const letters = messageLetters(message, form.finals);
     const fit = messageFit(read, form);
@@ -105,6 +114,7 @@ function makeSet(read, form) {
       showList: form.showList,
       solution: form.solution,
     };
+    if (core.mask) puzzle.mask = core.mask;
     if (labels[i] !== null) puzzle.label = labels[i];
     if (message !== "") puzzle.message = message;
     if (clues) puzzle.clues = shown.map((w) => (typeof w.clue === "string" ? w.clue : w.show));
@@ -124,7 +134,8 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
   const grow = size === 0;
   let total = 0;
   for (const w of words) total += w.letters.length;
-  const start = (level) => (grow ? autoSize(words[0].letters.length, total, level) : size);
+  const shape = form.shape;
+  const start = (level) => (grow ? startSize(words, total, level, shape) : size);
   const own = levels.length > 1;
   let n = start(levels[0]);
   let cores = [];
@@ -133,12 +144,12 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
     const level = own ? levels[v] : levels[0];
     let placed;
     if (own) {
-      placed = placeWords(words, start(level), level, grow, 40);
+      placed = placeWords(words, start(level), level, grow, 40, shape);
     } else if (v === 0) {
-      placed = placeWords(words, n, level, grow, 40);
+      placed = placeWords(words, n, level, grow, 40, shape);
       n = placed.n;
     } else {
-      placed = distinct(() => placeWords(words, n, level, false, 0), cores);
+      placed = distinct(() => placeWords(words, n, level, false, 0, shape), cores);
       if (placed.b === null && grow && n < 22) {
         n++;
         v = -1;
@@ -146,7 +157,7 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
         drops = [];
         continue;
       }
-      if (placed.b === null) placed = distinct(() => placeWords(words, n, level, false, 40), cores);
+      if (placed.b === null) placed = distinct(() => placeWords(words, n, level, false, 40, shape), cores);
     }
     drops[v] = placed.dropped;
     if (placed.b === null) {
@@ -155,7 +166,7 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
       return null;
     }
     const { grid, repeated } = fillTested(placed.b, placed.words, level, finals);
-    cores.push({ level, grid, places: placed.b.places, words: placed.words, repeated });
+    cores.push({ level, grid, places: placed.b.places, words: placed.words, repeated, mask: placed.b.mask });
   }
   drops.forEach((shows, v) => notes.push(...shows.map((show) => prefixes[v] + NOTE.drop(show))));
   return cores;

@@ -236,7 +236,7 @@ function drawSheet(p, answers, emblem, credit) {
     for (var k = 0; k < w.n; k++) covered[(w.r + k * w.dr) + "," + (w.c + k * w.dc)] = true;
   });
   function free(r, c) {
-    return !covered[r + "," + c];
+    return !covered[r + "," + c] && (!p.mask || p.mask[r][c] === "1");
   }
 
   // The solution rings every word; with a message its cells are shaded and, since every letter
@@ -248,7 +248,11 @@ function drawSheet(p, answers, emblem, credit) {
     rings: answers ? places : [],
     shade: answers && message !== null ? free : null,
     dim: answers && message === null ? free : null,
+    mask: p.mask || null,
+    outline: 0.6 / s,
   });
+  // A shape is outlined by the board; the square's frame is the box's border.
+  if (p.mask) box.classList.add("sheet__grid--shaped");
   drawn.style.width = drawn.style.height = n * s + "mm";
   box.appendChild(drawn);
   return sheet;

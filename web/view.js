@@ -113,6 +113,7 @@ function buildOptions() {
     versionMode: versionMode(),
     message: $("message").value,
     clues: $("clues").checked,
+    shape: $("shape").value,
   };
 }
 

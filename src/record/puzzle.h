@@ -29,6 +29,10 @@ struct Puzzle {
   std::optional<std::string> label;    // the version's name in a set: "ב׳", "קלה"
   std::optional<std::string> message;  // the hidden message as the teacher typed it
   std::optional<std::vector<std::string>> clues;  // clues[i] is the clue of words[i]
+  // The board's shape: one text per grid row, one character per cell, "1"
+  // for a cell of the shape and "0" for one outside it, whose grid cell is
+  // then the empty text. nullopt: the whole square, as every board was.
+  std::optional<std::vector<std::string>> mask;
 
   // "" when the record can be printed, else kInvalidPuzzle.
   std::string valid() const;
@@ -37,5 +41,8 @@ struct Puzzle {
 // One grid cell holds exactly one Hebrew letter (finals included) or one
 // Latin capital.
 bool isLetter(std::string_view cell);
+
+// Whether grid cell (r, c), inside the grid, belongs to the board's shape.
+inline bool onShape(const Puzzle& p, size_t r, size_t c) { return !p.mask || (*p.mask)[r][c] == '1'; }
 
 }  // namespace velorin

@@ -23,6 +23,32 @@ size_t trimmedLength(std::string_view word) {
 
 bool onGrid(int64_t v, int64_t n) { return v >= 0 && v < n; }
 
+// A mask has a text of n characters, each "1" or "0", for every row, and
+// at least two cells of the shape: the smallest board that holds a word.
+bool validMask(const std::vector<std::string>& mask, size_t n) {
+  if (mask.size() != n) return false;
+  size_t cells = 0;
+  for (const std::string& row : mask) {
+    if (row.size() != n) return false;
+    for (char cell : row) {
+      if (cell != '0' && cell != '1') return false;
+      cells += cell == '1';
+    }
+  }
+  return cells >= 2;
+}
+
+// Inside a shape a cell holds a letter; outside it, nothing.
+bool validCell(const std::string& cell, bool shape) { return shape ? isLetter(cell) : cell.empty(); }
+
+// Every letter of a place lies on the board's shape.
+bool onShape(const Puzzle& puzzle, const Place& p) {
+  for (int64_t k = 0; k < p.n; ++k) {
+    if (!onShape(puzzle, static_cast<size_t>(p.r + k * p.dr), static_cast<size_t>(p.c + k * p.dc))) return false;
+  }
+  return true;
+}
+
 bool validPlace(const Place& p, int64_t n) {
   if (p.n < 2) return false;
   if (p.dr < -1 || p.dr > 1 || p.dc < -1 || p.dc > 1) return false;
@@ -49,10 +75,11 @@ std::string Puzzle::valid() const {
   if (n < 5 || n > 25) return invalid;
   if (utf8::length(title) > 80) return invalid;
   if ((words && words->size() > 60) || (places && places->size() > 60)) return invalid;
-  for (const auto& row : grid) {
-    if (static_cast<int64_t>(row.size()) != n) return invalid;
-    for (const auto& cell : row) {
-      if (!isLetter(cell)) return invalid;
+  if (mask && !validMask(*mask, grid.size())) return invalid;
+  for (size_t r = 0; r < grid.size(); ++r) {
+    if (static_cast<int64_t>(grid[r].size()) != n) return invalid;
+    for (size_t c = 0; c < grid[r].size(); ++c) {
+      if (!validCell(grid[r][c], onShape(*this, r, c))) return invalid;
     }
   }
   if (words) {
@@ -63,7 +90,7 @@ std::string Puzzle::valid() const {
   }
   if (places) {
     for (const auto& place : *places) {
-      if (!validPlace(place, n)) return invalid;
+      if (!validPlace(place, n) || (mask && !onShape(*this, place))) return invalid;
     }
   }
   if (label && utf8::length(*label) > 20) return invalid;

@@ -93,6 +93,7 @@ bool readRecord(const Value& root, Puzzle& p) {
             : key == "label"      ? readOptionalText(v, p.label)
             : key == "message"    ? readOptionalText(v, p.message)
             : key == "clues"      ? readOptionalList(v, p.clues, readText)
+            : key == "mask"       ? readOptionalList(v, p.mask, readText)
                                   : true;
     if (!ok) return false;
   }
@@ -175,12 +176,17 @@ void appendWire(std::string& out, const Puzzle& p) {
     out += ",\"clues\":";
     appendTexts(out, *p.clues);
   }
+  if (p.mask) {
+    out += ",\"mask\":";
+    appendTexts(out, *p.mask);
+  }
   out += '}';
 }
 
 // Room for a record's wire form: a grid cell takes at most 7 bytes, and the
-// rest of a record at most a few kilobytes more than its texts.
-size_t wireSize(const Puzzle& p) { return p.grid.size() * p.grid.size() * 7 + 8192; }
+// rest of a record at most a few kilobytes more than its texts; a mask adds
+// a byte a cell.
+size_t wireSize(const Puzzle& p) { return p.grid.size() * p.grid.size() * (p.mask ? 8 : 7) + 8192; }
 
 }  // namespace
 

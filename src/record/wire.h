@@ -27,7 +27,8 @@ std::optional<Puzzle> readPuzzle(std::string_view body);
 std::optional<PuzzleSet> readPuzzles(std::string_view body);
 
 // Compact JSON with all seven keys in order; lists the body lacked are null.
-// Then "label", "message" and "clues", in that order, each only when given.
+// Then "label", "message", "clues" and "mask", in that order, each only
+// when given.
 std::string wireJson(const Puzzle& puzzle);
 
 // A set as the array of its versions' wire forms; a set posted as one

@@ -6,6 +6,11 @@ import { Sandbox, stop } from '../harness/program.mjs';
 import { endingAt, grid, puzzle } from '../harness/puzzles.mjs';
 
 const INVALID = 'התפזורת לא תקינה\n';
+// A diamond on 7 rows: letters on its cells, "" outside, a word along its middle row.
+const DIAMOND = ['0001000', '0011100', '0111110', '1111111', '0111110', '0011100', '0001000'];
+const shaped = (mask = DIAMOND, letter = (r, c) => (mask[r][c] === '1' ? 'ש' : '')) => puzzle({
+  grid: grid(mask.length, letter), places: [{ r: 3, c: 0, dr: 0, dc: 1, n: 7 }], mask,
+});
 const place = (p) => puzzle({ places: [{ r: 0, c: 0, dr: 0, dc: 1, n: 3, ...p }] });
 const json = (record) => JSON.stringify(record);
 
@@ -48,6 +53,14 @@ const bad = [
   ['a byte-order mark before the object', Buffer.concat([Buffer.from([0xEF, 0xBB, 0xBF]), Buffer.from(json(puzzle()))])],
   ['truncated', json(puzzle()).slice(0, -5)],
   ['ends at byte 65,537', endingAt(puzzle(), 65537)],
+  ['a mask of 6 rows', json({ ...shaped(), mask: DIAMOND.slice(1) })],
+  ['a mask row of 8', json({ ...shaped(), mask: DIAMOND.map((row, r) => (r === 3 ? row + '1' : row)) })],
+  ['a mask of other characters', json({ ...shaped(), mask: DIAMOND.map((row) => row.replaceAll('0', '.')) })],
+  ['a letter where the mask says none', json(shaped(DIAMOND, (r, c) => (DIAMOND[r][c] === '1' || (r === 0 && c === 0) ? 'ש' : '')))],
+  ['an empty cell inside the shape', json(shaped(DIAMOND, (r, c) => (DIAMOND[r][c] === '1' && !(r === 3 && c === 3) ? 'ש' : '')))],
+  ['a shape of one cell', json({ ...shaped(['00000', '00000', '00100', '00000', '00000']), places: [] })],
+  ['a place off the shape', json({ ...shaped(), places: [{ r: 0, c: 0, dr: 1, dc: 1, n: 7 }] })],
+  ['a mask as one text', json({ ...shaped(), mask: DIAMOND.join('') })],
 ];
 
 const good = [
@@ -61,6 +74,9 @@ const good = [
   ['empty title, no words or places', puzzle({ title: '', words: [], places: [] })],
   ['40 letters kept with their spaces', puzzle({ words: ['  ' + 'ש'.repeat(40) + '\t'] })],
   ['places not matching the words', puzzle({ words: ['כלב'], places: [] })],
+  // The mask comes back byte for byte after every other member.
+  ['a shaped board', (({ mask, ...rest }) => ({ ...rest, label: 'א׳', mask }))(shaped())],
+  ['a shape of two cells', { ...shaped(['00000', '00000', '00110', '00000', '00000']), places: [{ r: 2, c: 2, dr: 0, dc: 1, n: 2 }] }],
 ];
 
 describe('posting puzzles', () => {

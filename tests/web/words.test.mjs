@@ -8,7 +8,7 @@ import { load, plain, fragment } from "./harness.mjs";
 const W = load();
 
 test("fragments: only top-level function and const declarations, nothing run at load", () => {
-  for (const { name, source: src } of ["words.js", "engine.js", "message.js", "message-board.js", "sets.js", "warm-up.js"].map(fragment)) {
+  for (const { name, source: src } of ["words.js", "shapes.js", "engine.js", "message.js", "message-board.js", "sets.js", "warm-up.js"].map(fragment)) {
     assert.doesNotMatch(src, /["']use strict["']|^\s*(import|export)\b/m, name);
     for (const line of src.split("\n")) {
       assert.match(line, /^(function |const |[}\])]|\/\/|\s|$)/, `${name}: top-level line ${JSON.stringify(line)}`);
