@@ -168,7 +168,7 @@ function mountSolver(host, options) {
     drag = null;
     cursor = { r: 0, c: 0 };
     title.textContent = p.title ? p.title : "תפזורת";
-    svg = board.draw(p.grid, { line: 0.025, font: SOLVE_FONT });
+    svg = board.draw(p.grid, { line: 0.025, font: SOLVE_FONT, mask: p.mask || null });
     svg.setAttribute("aria-hidden", "true");
     // Above the rings and below the letters: the selection, the hint; above the letters: the cursor.
     layers = { marks: svgNode("g", { class: "solve__marks" }), over: svgNode("g", { class: "solve__over" }) };

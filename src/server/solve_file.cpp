@@ -47,7 +47,8 @@ void appendTexts(std::string& out, const std::vector<std::string>& texts) {
 }
 
 // One version as the page reads it: what solving uses, with each grid row as one text (a third of
-// the bytes of a list of one-letter texts, which the page rebuilds). Missing lists are empty.
+// the bytes of a list of one-letter texts, which the page rebuilds). Missing lists are empty; a
+// shaped board carries its mask.
 void appendVersion(std::string& out, const Puzzle& p) {
   out += "{\"title\":";
   json::appendString(out, p.title);
@@ -55,7 +56,8 @@ void appendVersion(std::string& out, const Puzzle& p) {
   for (size_t r = 0; r < p.grid.size(); ++r) {
     if (r > 0) out += ',';
     std::string row;
-    for (const auto& cell : p.grid[r]) row += cell;
+    // A shaped board's cells outside the shape are blank, so that every row keeps one character a cell.
+    for (const auto& cell : p.grid[r]) row += cell.empty() ? " " : cell;
     json::appendString(out, row);
   }
   out += "],\"words\":";
@@ -80,6 +82,10 @@ void appendVersion(std::string& out, const Puzzle& p) {
   if (p.clues) {
     out += ",\"clues\":";
     appendTexts(out, *p.clues);
+  }
+  if (p.mask) {
+    out += ",\"mask\":";
+    appendTexts(out, *p.mask);
   }
   out += '}';
 }

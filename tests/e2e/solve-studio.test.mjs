@@ -7,7 +7,7 @@ import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { axeViolations } from '../harness/axe.mjs';
 import { browserSession } from '../harness/session.mjs';
-import { buildPuzzle, gridLetters, openStudio, sentRecord } from '../harness/studio.mjs';
+import { buildPuzzle, gridLetters, openOptions, openStudio, sentRecord } from '../harness/studio.mjs';
 import { counted, endsOf, mouseDrag, ringed } from './lib/solve.mjs';
 
 let page;
@@ -79,4 +79,24 @@ test('"שמירה לפתרון במחשב" saves "<title>.html" into the puzzles
   assert.equal(await page.textContent('#toastText'), 'נשמר: כלי כתיבה.html');
   assert.ok(existsSync(path.join(session.sandbox.puzzlesFolder, 'כלי כתיבה.html')));
   await page.click('#toastX');
+});
+
+test('a shaped board is solved on its shape: letters only on its cells, every word found', async () => {
+  await openOptions(page);
+  await page.selectOption('#shape', 'heart');
+  await buildPuzzle(page);
+  const shaped = await sentRecord(page);
+  assert.ok(Array.isArray(shaped.mask));
+  await open();
+  const rows = await page.locator('#solveLayer .board__row').evaluateAll((texts) => texts.map((t) => t.textContent));
+  const inside = shaped.mask.map((row) => row.replaceAll('0', '').length);
+  assert.deepEqual(rows.map((row) => row.length), inside);
+  assert.equal(await page.locator('#solveLayer .board__outline').count(), 1);
+  const n = shaped.grid.length;
+  for (const [i, place] of shaped.places.entries()) {
+    await mouseDrag(page, n, endsOf(place));
+    assert.deepEqual(await counted(page), [i + 1, shaped.words.length], JSON.stringify(place));
+  }
+  await page.keyboard.press('Escape');
+  assert.deepEqual(page.errors, []);
 });

@@ -7,7 +7,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { api } from '../harness/http.mjs';
 import { Sandbox, stop } from '../harness/program.mjs';
-import { classSet, puzzle } from '../harness/puzzles.mjs';
+import { classSet, grid, puzzle } from '../harness/puzzles.mjs';
 
 const INVALID = 'התפזורת לא תקינה\n';
 const save = (program, body) => api(program, '/api/html', typeof body === 'string' ? body : JSON.stringify(body));
@@ -24,9 +24,9 @@ function dataOf(page) {
 }
 
 // What the page holds of a record: the members solving uses, each grid row as one text.
-function solving({ title, grid, words, places, label, message, clues }) {
-  const kept = { title, grid: grid.map((row) => row.join('')), words, places };
-  for (const [key, value] of Object.entries({ label, message, clues })) if (value !== undefined) kept[key] = value;
+function solving({ title, grid, words, places, label, message, clues, mask }) {
+  const kept = { title, grid: grid.map((row) => row.map((cell) => cell || ' ').join('')), words, places };
+  for (const [key, value] of Object.entries({ label, message, clues, mask })) if (value !== undefined) kept[key] = value;
   return kept;
 }
 
@@ -57,6 +57,17 @@ describe('/api/html', () => {
     // Each save kind numbers its own names: a Word file of the same title is not numbered.
     const docx = await api(program, '/api/docx', JSON.stringify(record));
     assert.equal(JSON.parse(docx.text).name, 'חיות הבית.docx');
+  });
+
+  test('a shaped board: its mask, and every row a character a cell, blank outside the shape', async () => {
+    const mask = ['01010', '11111', '11111', '01110', '00100'];
+    const record = puzzle({ title: 'לב', grid: grid(5, (r, c) => (mask[r][c] === '1' ? 'ל' : '')),
+      places: [{ r: 1, c: 0, dr: 0, dc: 1, n: 5 }], mask });
+    const reply = await save(program, record);
+    assert.equal(reply.status, 200, reply.text);
+    const { value } = dataOf(read(JSON.parse(reply.text).name));
+    assert.deepEqual(value.grid, [' ל ל ', 'ללללל', 'ללללל', ' ללל ', '  ל  ']);
+    assert.deepEqual(value.mask, mask);
   });
 
   test('a class set is one file, named as its other files are, with every version', async () => {
