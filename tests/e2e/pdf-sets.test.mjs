@@ -19,11 +19,12 @@ const session = browserSession({
 });
 
 const cases = [
-  { versions: '3', mode: 'same', labels: ['א׳', 'ב׳', 'ג׳'], file: 'חגי תשרי - 3 גרסאות.pdf' },
-  { versions: '1', mode: 'levels', labels: ['קלה', 'בינונית', 'קשה'], file: 'חגי תשרי - 3 גרסאות (2).pdf' },
+  // A version named by its level names it once, as the level ("רמה קלה").
+  { versions: '3', mode: 'same', labels: ['א׳', 'ב׳', 'ג׳'], named: 'גרסה ', file: 'חגי תשרי - 3 גרסאות.pdf' },
+  { versions: '1', mode: 'levels', labels: ['קלה', 'בינונית', 'קשה'], named: 'רמה ', file: 'חגי תשרי - 3 גרסאות (2).pdf' },
 ];
 
-for (const { versions, mode, labels, file } of cases) {
+for (const { versions, mode, labels, named, file } of cases) {
   test(`${labels.join(', ')}: ${2 * labels.length} A4 pages, each with its version's label`, async () => {
     const page = await openStudio(session.browser);
     await openOptions(page);
@@ -42,8 +43,8 @@ for (const { versions, mode, labels, file } of cases) {
     const order = [...labels, ...labels];
     for (let i = 0; i < pages; i++) {
       const text = pdfLines(saved, i + 1).join('\n');
-      assert.ok(text.includes('גרסה ' + order[i]), `page ${i + 1} names ${order[i]}: ${text.slice(0, 120)}`);
-      for (const other of labels.filter((l) => l !== order[i])) assert.ok(!text.includes('גרסה ' + other), `page ${i + 1}`);
+      assert.ok(text.includes(named + order[i]), `page ${i + 1} names ${order[i]}: ${text.slice(0, 120)}`);
+      for (const other of labels.filter((l) => l !== order[i])) assert.ok(!text.includes(named + other), `page ${i + 1}`);
       assert.equal(text.includes('המילים מסומנות במסגרת זהב'), i >= labels.length, `page ${i + 1} is a ${i < labels.length ? 'puzzle' : 'solution'} page`);
     }
     assert.deepEqual(page.errors, []);
