@@ -83,6 +83,15 @@ std::string layout(std::string_view raw, bool indent, int depth) {
 
 }  // namespace
 
+void appendStrings(std::string& out, const std::vector<std::string>& texts) {
+  out += '[';
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i) out += ',';
+    appendString(out, texts[i]);
+  }
+  out += ']';
+}
+
 void appendString(std::string& out, std::string_view text) {
   out += '"';
   for (size_t i = 0; i < text.size(); ++i) {

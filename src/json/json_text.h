@@ -5,11 +5,15 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velorin::json {
 
 // Appends text as a JSON string literal.
 void appendString(std::string& out, std::string_view text);
+
+// Appends the texts as a JSON array of string literals.
+void appendStrings(std::string& out, const std::vector<std::string>& texts);
 
 // text as a JSON string literal.
 std::string quoted(std::string_view text);

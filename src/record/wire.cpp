@@ -100,15 +100,6 @@ bool readRecord(const Value& root, Puzzle& p) {
   return true;
 }
 
-void appendTexts(std::string& out, const std::vector<std::string>& texts) {
-  out += '[';
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i) out += ',';
-    json::appendString(out, texts[i]);
-  }
-  out += ']';
-}
-
 // Parses the first JSON value of the bytes as they are: rapidjson's text
 // input would skip any of a byte-order mark's three bytes at the start,
 // even a stray one. A value cut off at the limit is incomplete, and so is
@@ -141,22 +132,14 @@ void appendWire(std::string& out, const Puzzle& p) {
   out += ",\"grid\":[";
   for (size_t r = 0; r < p.grid.size(); ++r) {
     if (r) out += ',';
-    appendTexts(out, p.grid[r]);
+    json::appendStrings(out, p.grid[r]);
   }
   out += "],\"words\":";
-  if (p.words) appendTexts(out, *p.words);
+  if (p.words) json::appendStrings(out, *p.words);
   else out += "null";
   out += ",\"places\":";
   if (p.places) {
-    out += '[';
-    for (size_t i = 0; i < p.places->size(); ++i) {
-      const Place& place = (*p.places)[i];
-      if (i) out += ',';
-      out += "{\"r\":" + std::to_string(place.r) + ",\"c\":" + std::to_string(place.c) +
-             ",\"dr\":" + std::to_string(place.dr) + ",\"dc\":" + std::to_string(place.dc) +
-             ",\"n\":" + std::to_string(place.n) + "}";
-    }
-    out += ']';
+    appendPlaces(out, *p.places);
   } else {
     out += "null";
   }
@@ -164,6 +147,30 @@ void appendWire(std::string& out, const Puzzle& p) {
   out += p.showList ? "true" : "false";
   out += ",\"solution\":";
   out += p.solution ? "true" : "false";
+  appendGivenMembers(out, p);
+  out += '}';
+}
+
+// Room for a record's wire form: a grid cell takes at most 7 bytes, and the
+// rest of a record at most a few kilobytes more than its texts; a mask adds
+// a byte a cell.
+size_t wireSize(const Puzzle& p) { return p.grid.size() * p.grid.size() * (p.mask ? 8 : 7) + 8192; }
+
+}  // namespace
+
+void appendPlaces(std::string& out, const std::vector<Place>& places) {
+  out += '[';
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Place& place = places[i];
+    if (i) out += ',';
+    out += "{\"r\":" + std::to_string(place.r) + ",\"c\":" + std::to_string(place.c) +
+           ",\"dr\":" + std::to_string(place.dr) + ",\"dc\":" + std::to_string(place.dc) +
+           ",\"n\":" + std::to_string(place.n) + "}";
+  }
+  out += ']';
+}
+
+void appendGivenMembers(std::string& out, const Puzzle& p) {
   if (p.label) {
     out += ",\"label\":";
     json::appendString(out, *p.label);
@@ -174,21 +181,13 @@ void appendWire(std::string& out, const Puzzle& p) {
   }
   if (p.clues) {
     out += ",\"clues\":";
-    appendTexts(out, *p.clues);
+    json::appendStrings(out, *p.clues);
   }
   if (p.mask) {
     out += ",\"mask\":";
-    appendTexts(out, *p.mask);
+    json::appendStrings(out, *p.mask);
   }
-  out += '}';
 }
-
-// Room for a record's wire form: a grid cell takes at most 7 bytes, and the
-// rest of a record at most a few kilobytes more than its texts; a mask adds
-// a byte a cell.
-size_t wireSize(const Puzzle& p) { return p.grid.size() * p.grid.size() * (p.mask ? 8 : 7) + 8192; }
-
-}  // namespace
 
 std::optional<Puzzle> readPuzzle(std::string_view body) {
   rapidjson::Document doc;

@@ -35,4 +35,10 @@ std::string wireJson(const Puzzle& puzzle);
 // object as that object.
 std::string wireJson(const PuzzleSet& set);
 
+// The pieces of the wire form that other writers of a record share: the
+// places as a JSON array, and ",\"label\":…", ",\"message\":…",
+// ",\"clues\":…" and ",\"mask\":…" in that order, each only when given.
+void appendPlaces(std::string& out, const std::vector<Place>& places);
+void appendGivenMembers(std::string& out, const Puzzle& p);
+
 }  // namespace velorin

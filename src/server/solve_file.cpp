@@ -7,6 +7,7 @@
 
 #include "assets.h"
 #include "json/json_text.h"
+#include "record/wire.h"
 
 namespace velorin {
 namespace {
@@ -37,15 +38,6 @@ std::string escapeDirections(std::string_view json) {
   return out;
 }
 
-void appendTexts(std::string& out, const std::vector<std::string>& texts) {
-  out += '[';
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += ',';
-    json::appendString(out, texts[i]);
-  }
-  out += ']';
-}
-
 // One version as the page reads it: what solving uses, with each grid row as one text (a third of
 // the bytes of a list of one-letter texts, which the page rebuilds). Missing lists are empty; a
 // shaped board carries its mask.
@@ -61,32 +53,10 @@ void appendVersion(std::string& out, const Puzzle& p) {
     json::appendString(out, row);
   }
   out += "],\"words\":";
-  appendTexts(out, p.words.value_or(std::vector<std::string>{}));
-  out += ",\"places\":[";
-  const std::vector<Place> places = p.places.value_or(std::vector<Place>{});
-  for (size_t i = 0; i < places.size(); ++i) {
-    const Place& place = places[i];
-    if (i > 0) out += ',';
-    out += "{\"r\":" + std::to_string(place.r) + ",\"c\":" + std::to_string(place.c) + ",\"dr\":" +
-           std::to_string(place.dr) + ",\"dc\":" + std::to_string(place.dc) + ",\"n\":" + std::to_string(place.n) + "}";
-  }
-  out += ']';
-  if (p.label) {
-    out += ",\"label\":";
-    json::appendString(out, *p.label);
-  }
-  if (p.message) {
-    out += ",\"message\":";
-    json::appendString(out, *p.message);
-  }
-  if (p.clues) {
-    out += ",\"clues\":";
-    appendTexts(out, *p.clues);
-  }
-  if (p.mask) {
-    out += ",\"mask\":";
-    appendTexts(out, *p.mask);
-  }
+  json::appendStrings(out, p.words.value_or(std::vector<std::string>{}));
+  out += ",\"places\":";
+  appendPlaces(out, p.places.value_or(std::vector<Place>{}));
+  appendGivenMembers(out, p);
   out += '}';
 }
 
