@@ -17,7 +17,7 @@
 const SOLVE_SVG = "http://www.w3.org/2000/svg";
 // The system's own faces, as the view's style asks for them; the board centres its letters by the
 // first one at hand.
-const SOLVE_FONT = 'system-ui, "Segoe UI", Arial, sans-serif';
+const SOLVE_FONT = '"Velorin Hebrew", system-ui, "Segoe UI", Arial, sans-serif';
 
 // Each word's ring: a strong rim and a light fill, by the word's place in the list.
 const SOLVE_COLOURS = [
