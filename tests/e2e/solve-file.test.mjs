@@ -256,6 +256,31 @@ test('from a 1280×720 projector to a 3840×2160 board: square cells, larger let
   assert.ok(sizes[0] < sizes[1] && sizes[1] < sizes[2], `letters grow: ${sizes}`);
 });
 
+test('the Hebrew face that the page names draws its letters as the system fonts alone would', async () => {
+  const page = await openFile(files.eight, { viewport: { width: 1280, height: 720 } });
+  try {
+    // The same text in the view's font list and in that list without the named face, plain and
+    // bold: the same widths, so the letters take the same glyphs and advances.
+    const widths = await page.evaluate(() => {
+      const family = getComputedStyle(document.querySelector('.solve')).fontFamily;
+      const system = family.split(',').slice(1).join(',');
+      const text = 'אבגדהוזחטיכלמנסעפצקרשתךםןףץ נמצאו 5 מתוך 12';
+      return ['400', '600', '700'].map((weight) => [family, system].map((f) => {
+        const span = document.body.appendChild(document.createElement('span'));
+        span.style.cssText = `position:absolute;white-space:pre;font-size:40px;font-weight:${weight};font-family:${f}`;
+        span.textContent = text;
+        const width = span.getBoundingClientRect().width;
+        span.remove();
+        return width;
+      }));
+    });
+    for (const [named, system] of widths) assert.equal(named, system);
+    assertQuiet(page);
+  } finally {
+    await page.context().close();
+  }
+});
+
 test('the file holds no token', () => {
   for (const file of Object.values(files)) assert.ok(!readFileSync(file, 'utf8').includes(session.program.token));
 });
