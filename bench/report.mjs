@@ -143,7 +143,7 @@ const rows = [
   ['a drag on the solving page, 22×22: pointermove → the selection painted (next frame)',
     `p95 ${ms(solve.move.drag.p95)} (median ${ms(solve.move.drag.median)})`,
     `the pointer moving without a drag: p95 ${ms(solve.move.floor.p95)} (median ${ms(solve.move.floor.median)})`, 'p95 ≤ 16 ms'],
-  ['the saved solving page opened from a file → ready to solve: 20×20 with 30 words / a set of 40 versions of 22×22',
+  ['the saved solving page opened from a file → its board painted, a press handled: 20×20 with 30 words / a set of 40 versions of 22×22',
     `${ms(solve.open.single20.median)} / ${ms(solve.open.set40.median)} median`,
     `an empty page ${ms(solve.open.floor.median)}; the board's letters as plain text ${ms(need(solve.open.letters, 'the letters page').median)}`, '≤ 150 ms'],
   ['making the solving page of that class set of 40 versions of 22×22 in the program; at its fullest (messages, clues)',

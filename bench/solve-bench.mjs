@@ -4,10 +4,12 @@
 //     22×22 with 40 words, plain and with a 60-character clue for every word;
 //   - saving that set as a solving page in the program (/api/html, to its reply), beside the same
 //     body posted to /api/print (read, validated and stored, no file written);
-//   - the saved page opened from the file system → interactive (its one script has drawn the board
-//     and listens, which is done when DOMContentLoaded has run), beside an empty page of the same
-//     folder and a page of the same board's letters and words as plain text, without a script (what
-//     the browser needs to show that much Hebrew at all);
+//   - the saved page opened from the file system → interactive: its one script has drawn the board
+//     and listens (DOMContentLoaded has run) and the first frame after it, which holds the board, is
+//     painted; then a press on the board is handled (it draws the selection's start), counted over
+//     the runs. Beside an empty page of the same folder and a page of the same board's letters and
+//     words as plain text, without a script (what the browser needs to show that much Hebrew at
+//     all), timed to their first frame painted in the same way;
 //   - a drag over a 22×22 board: pointermove → the next frame painted, beside the same pointer
 //     moving over the board with no drag (nothing to draw).
 //
@@ -96,29 +98,49 @@ try {
       `the same body to /api/print: ${show(figures[`export_${key}`].floor)}`);
   }
 
-  // Opening from the file system: navigation → DOMContentLoaded done, in the page's own clock.
+  // Opening from the file system: navigation → the first frame after DOMContentLoaded painted, in
+  // the page's own clock (a task posted from that frame's animation callback runs once it is
+  // painted). Put in before any script of the page, whatever its security policy.
+  const painted = () => {
+    document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => {
+      const board = document.querySelector('.solve__board svg') !== null;
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => { window.benchOpened = { at: performance.now(), board }; };
+      channel.port2.postMessage(0);
+    }));
+  };
   const empty = path.join(path.dirname(files.single20), 'empty.html');
   writeFileSync(empty, '<!doctype html><meta charset="utf-8"><title>x</title>');
   const letters = path.join(path.dirname(files.single20), 'letters.html');
   writeFileSync(letters, '<!doctype html><html lang="he" dir="rtl"><meta charset="utf-8"><title>תפזורת</title>' +
     '<body style="font: bold 24px system-ui, sans-serif"><pre>' + set40[0].grid.map((row) => row.join(' ')).join('\n') +
     '</pre><p>' + set40[0].words.join(' ') + '</p></body></html>');
-  const opened = async (file) => {
-    const times = [];
-    for (let i = 0; i < RUNS; i++) {
+  // The pages take turns, run by run, so that a machine busy with something else weighs on each alike.
+  const pages = { floor: empty, letters, ...files };
+  const opens = Object.fromEntries(Object.keys(pages).map((key) => [key, { times: [], pressed: 0 }]));
+  for (let i = 0; i < RUNS; i++) {
+    for (const [key, file] of Object.entries(pages)) {
       const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+      await context.addInitScript(painted);
       const tab = await context.newPage();
       await tab.goto(pathToFileURL(file).href);
-      times.push(await tab.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd));
+      const { at, board } = await (await tab.waitForFunction(() => window.benchOpened)).jsonValue();
+      opens[key].times.push(at);
+      if (board) {
+        // A press on the board's first cell, on the right of its top row: the selection shows there.
+        const box = await tab.locator('.solve__board').boundingBox();
+        await tab.mouse.click(box.x + box.width - 5, box.y + 5);
+        if (await tab.locator('.solve__sel').evaluate((line) => line.style.display !== 'none')) opens[key].pressed++;
+      }
       await context.close();
     }
-    return stats(times);
-  };
-  figures.open = { floor: await opened(empty), letters: await opened(letters) };
-  for (const key of Object.keys(files)) figures.open[key] = await opened(files[key]);
-  console.log(`opened → interactive: 20×20 ${show(figures.open.single20)}; set of 40 ${show(figures.open.set40)}; ` +
+  }
+  figures.open = Object.fromEntries(Object.entries(opens).map(([key, { times, pressed }]) =>
+    [key, { ...stats(times), ...(key in files ? { pressed } : {}) }]));
+  const pressed = Object.keys(files).map((key) => figures.open[key].pressed).join(', ');
+  console.log(`opened → interactive (board painted): 20×20 ${show(figures.open.single20)}; set of 40 ${show(figures.open.set40)}; ` +
     `with clues ${show(figures.open.set40clues)}; an empty page ${show(figures.open.floor)}; ` +
-    `the board's letters as plain text ${show(figures.open.letters)}`);
+    `the board's letters as plain text ${show(figures.open.letters)}; a press handled in ${pressed} of ${RUNS} runs`);
 
   // A drag over the 22×22 board, back and forth along its diagonal, with the mouse.
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
