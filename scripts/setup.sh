@@ -99,7 +99,12 @@ if [ ! -f deps/cpp-httplib/httplib.h ] || [ "$(cat deps/cpp-httplib/VERSION 2>/d
   bash scripts/fetch-httplib.sh "$version"
 fi
 
-if [ $want_test -eq 1 ] && { [ ! -d node_modules/playwright-core ] || [ ! -d node_modules/axe-core ] ||
-  [ ! -d node_modules/unicode-emoji-json ]; }; then
+# Every package that package.json lists, installed when any is missing.
+missing_npm() {
+  node -e 'const fs = require("fs");
+    const names = Object.keys(require("./package.json").devDependencies);
+    process.exit(names.every((n) => fs.existsSync("node_modules/" + n)) ? 1 : 0);'
+}
+if [ $want_test -eq 1 ] && missing_npm; then
   npm install --no-audit --no-fund --no-package-lock
 fi
