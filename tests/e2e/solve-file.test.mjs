@@ -7,6 +7,13 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 import { axeViolations } from '../harness/axe.mjs';
+
+// axe reads the page once the celebration's flying bits are gone: over the done message they
+// would make its contrast a matter of which frame axe looks at.
+async function settledAxe(page) {
+  await page.waitForSelector('.solve__burst', { state: 'detached' });
+  return axeViolations(page, '.solve');
+}
 import { api } from '../harness/http.mjs';
 import { LABELS } from '../harness/puzzles.mjs';
 import { browserSession } from '../harness/session.mjs';
@@ -98,7 +105,7 @@ test('with a mouse: drags that are not words mark nothing; every word marks; rin
     // Found again, a word counts once.
     await mouseDrag(page, n, endsOf(first));
     assert.deepEqual(await counted(page), [8, 8]);
-    assert.deepEqual(await axeViolations(page, '.solve'), []);
+    assert.deepEqual(await settledAxe(page), []);
 
     await page.reload();
     await page.locator('.solve__board svg').waitFor();
@@ -135,7 +142,7 @@ test('on a phone, with a finger: drags and two taps find words; the page passes 
       assert.deepEqual(await counted(page), [i + 1, 8], EIGHT[i].word);
     }
     assert.deepEqual(await ringed(page), [0, 1, 2, 3, 4, 5, 6, 7]);
-    assert.deepEqual(await axeViolations(page, '.solve'), []);
+    assert.deepEqual(await settledAxe(page), []);
     assertQuiet(page);
   } finally {
     await page.context().close();
@@ -199,7 +206,7 @@ test('the hidden message lights up in reading order once every word is found; cl
     assert.equal(await page.isVisible('.solve__secret'), false, 'the answer waits to be asked for');
     await page.click('text=הצגת התשובה');
     assert.equal(await page.textContent('.solve__secret'), 'שנה טובה');
-    assert.deepEqual(await axeViolations(page, '.solve'), []);
+    assert.deepEqual(await settledAxe(page), []);
     assertQuiet(page);
   } finally {
     await page.context().close();

@@ -41,6 +41,8 @@ test('every placed word of a built puzzle is found by dragging along it; the vie
   }
   assert.equal((await ringed(page)).length, record.words.length);
   assert.equal(await page.isVisible('#solveLayer .solve__done'), true);
+  // axe reads the view once the celebration's flying bits have left the done message.
+  await page.waitForSelector('.solve__burst', { state: 'detached' });
   assert.deepEqual(await axeViolations(page, '#solveLayer'), []);
 
   // Escape returns to the studio as it was, the focus back on the button.
