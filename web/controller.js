@@ -358,7 +358,7 @@ if (/^https?:\/\//.test(maker)) $("sigLink").href = maker;
 
 // ---- start-up --------------------------------------------------------
 
-for (let n = 8; n <= 20; n++) {
+for (let n = 8; n <= 22; n++) {
   $("size").add(new Option(n + " × " + n, String(n)));
 }
 for (const [name, label] of SHAPES) $("shape").add(new Option(label, name, name === SHAPE_DEFAULT, name === SHAPE_DEFAULT));
