@@ -114,6 +114,7 @@ function buildOptions() {
     message: $("message").value,
     clues: $("clues").checked,
     shape: $("shape").value,
+    large: $("large").checked,
   };
 }
 
