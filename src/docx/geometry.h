@@ -81,12 +81,13 @@ constexpr int puzzlePageWithoutGrid(const PageText& text, int percent) {
 // fitted unchanged; the smaller side is worked out with 125% and never goes
 // below 200, which still holds a letter of the smallest size, 16 (its line
 // is 181 high).
-inline constexpr int kLinePercent = 113, kSafeLinePercent = 125, kMinCellSide = 200;
+// In large print the cell never goes below 800, which holds its letter's line (791 high).
+inline constexpr int kLinePercent = 113, kSafeLinePercent = 125, kMinCellSide = 200, kLargeMinCellSide = 800;
 constexpr int puzzleCellSide(int n, const PageText& text) {
   const int side = cellSide(n, text.large);
   if (puzzlePageWithoutGrid(text, kLinePercent) + n * side <= kTextHeight) return side;
   const int room = kTextHeight - puzzlePageWithoutGrid(text, kSafeLinePercent);
-  return std::clamp(room / n, kMinCellSide, side);
+  return std::clamp(room / n, text.large ? std::min(kLargeMinCellSide, side) : kMinCellSide, side);
 }
 
 // The list table sets no cell margins, so the word processor's default of
