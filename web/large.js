@@ -7,7 +7,7 @@
 // include line in web/studio.html, after sets.js), so it shares that scope. It declares only
 // functions and const tables and does nothing at load time. The controller calls makeLarge in
 // place of makeSet when the switch is on.
-// Takes: makeSet, readNotes, placeable, startSize
+// Takes: makeSet, readNotes, placeable, startSize, messageText
 // Gives: LARGE_MAX, LARGE_NOTE, makeLarge, placedAll
 
 // The largest board in large print (the sheet's letters are 0.7 of a cell: 12.46 mm at 10).
@@ -39,7 +39,10 @@ function makeLarge(read, form) {
       result = makeSet(read, { ...form, size: n });
       if (placedAll(result, words.length)) break;
     }
-    if (!placedAll(result, words.length)) result.notes.push(LARGE_NOTE.full);
+    // A message that fits no size up to 10 has said so in its own notes.
+    if (!placedAll(result, words.length) && (result.puzzles !== null || messageText(form) === "")) {
+      result.notes.push(LARGE_NOTE.full);
+    }
   }
   if (result.puzzles !== null) for (const p of result.puzzles) p.large = true;
   return result;
