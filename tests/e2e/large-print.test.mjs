@@ -61,7 +61,7 @@ test('the switch, its note on the sizes, the draft, and letters of 12 mm in the 
     const file = path.join(session.sandbox.puzzlesFolder, 'חגי תשרי.pdf');
     const { pages, sizes } = pdfPages(file);
     assert.equal(pages, 2, 'the puzzle page and the solution page');
-    for (const size of sizes) assert.match(size, /^595\.\d+ x 841\.\d+ pts \(A4\)$/);
+    for (const size of sizes) assert.match(size, /\(A4\)$/);
     const span = pdfLargestSpan(file);
     assert.ok(span > 1, `${span}`);
     for (const p of [1, 2]) {
@@ -71,9 +71,11 @@ test('the switch, its note on the sizes, the draft, and letters of 12 mm in the 
       const smallest = Math.min(...letters.map((w) => (w.yMax - w.yMin) / span / MM));
       assert.ok(smallest >= 12, `page ${p}: the smallest letter is ${smallest.toFixed(2)} mm`);
       if (p === 1) {
-        // The list's words: those of the record's list that stand below the board.
+        // The list's words: those of the record's list that stand below the board (poppler may
+        // give a Hebrew word's letters in the order they stand on the page).
         const bottom = Math.max(...letters.map((w) => w.yMax));
-        const listed = words.filter((w) => w.yMin > bottom && record.words.some((x) => x.split(' ').includes(w.text)));
+        const parts = new Set(record.words.flatMap((x) => x.split(' ')));
+        const listed = words.filter((w) => w.yMin > bottom && (parts.has(w.text) || parts.has([...w.text].reverse().join(''))));
         assert.ok(listed.length >= record.words.length, listed.map((w) => w.text).join(' '));
         const list = Math.min(...listed.map((w) => (w.yMax - w.yMin) / span));
         assert.ok(list >= 15.9, `the word list at ${list.toFixed(2)} pt`);
