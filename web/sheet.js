@@ -6,8 +6,9 @@
 // A record may carry a version's label (named in the subtitle), a hidden message (the cells no
 // word covers spell it: the puzzle sheet asks for it on a line of blanks, the solution shades
 // those cells and writes it out) and clues (listed, numbered, instead of the words; the solution
-// pairs each clue with its answer). Large print (p.large) draws the letters 0.7 of a cell high, in
-// cells of up to 22 mm and never under 12 / 0.7 mm, so they are at least 12 mm; its list is 16 pt.
+// pairs each clue with its answer). Large print (p.large) draws the letters 0.7 of a cell high in
+// cells of up to 22 mm, and never under 12 mm: where a long list leaves less room the cell gives way
+// down to 15 mm and its letter takes up to 0.8 of it. Its list is 16 pt.
 function drawSheet(p, answers, emblem, credit) {
   var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
   var grid = p.grid || [];
@@ -22,6 +23,7 @@ function drawSheet(p, answers, emblem, credit) {
   var clues = Array.isArray(p.clues) ? p.clues : null;
   var large = p.large === true;
   var LARGE_LETTER = 0.7;
+  var LARGE_MM = 12;
   var cols = words.length > 24 ? 5 : words.length >= 7 ? 4 : 3;
 
   function el(tag, cls, text) {
@@ -210,7 +212,7 @@ function drawSheet(p, answers, emblem, credit) {
     sheet.style.setProperty("--fit", known.fit);
   }
   var s = Math.min(wanted, known.room / n);
-  if (large) s = Math.max(s, 12 / LARGE_LETTER);
+  if (large) s = Math.max(s, LARGE_MM / 0.8);
 
   // The texts of the list the sheet shows, which the room depends on: the words or the clues
   // beside the puzzle, the clues paired with their words beside the solution.
@@ -254,7 +256,7 @@ function drawSheet(p, answers, emblem, credit) {
     dim: answers && message === null ? free : null,
     mask: p.mask || null,
     outline: 0.6 / s,
-    letter: large ? LARGE_LETTER : undefined,
+    letter: large ? Math.max(LARGE_LETTER, LARGE_MM / s) : undefined,
   });
   // A shape is outlined by the board; the square's frame is the box's border.
   if (p.mask) box.classList.add("sheet__grid--shaped");

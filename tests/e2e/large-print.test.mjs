@@ -4,7 +4,8 @@
 //
 // The measure: poppler's box of a letter is as high as its font's ascent less its descent at the
 // size the letter is drawn at; divided by the largest such span among the PDF's fonts it gives at
-// most that size: the letter's size (its em), as the sheet sets it (0.7 of a cell).
+// most that size: the letter's size (its em), as the sheet sets it (0.7 of a cell, or more of a
+// smaller cell beside a long list).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -51,9 +52,11 @@ test('the switch, its note on the sizes, the draft, and letters of 12 mm in the 
     assert.equal(record.large, true);
     const n = record.grid.length;
     assert.ok(n <= 10, `${n}`);
-    // The preview's letters: 0.7 of a cell whose side the board's width gives in millimetres.
-    const side = await page.locator('.paper .sheet svg.board').evaluate((svg, k) => parseFloat(svg.style.width) / k, n);
-    assert.ok(0.7 * side >= 12, `${0.7 * side} mm`);
+    // The preview's letters: their size in cells times the cell's side, which the board's width
+    // gives in millimetres.
+    const letter = await page.locator('.paper .sheet svg.board').evaluate((svg, k) =>
+      parseFloat(svg.style.width) / k * Number(svg.querySelector('.board__letters').getAttribute('font-size')), n);
+    assert.ok(letter >= 12, `${letter} mm`);
 
     await page.click('#pdf');
     await page.locator('#toast:not([hidden])').waitFor({ timeout: 60000 });
