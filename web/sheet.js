@@ -7,8 +7,8 @@
 // word covers spell it: the puzzle sheet asks for it on a line of blanks, the solution shades
 // those cells and writes it out) and clues (listed, numbered, instead of the words; the solution
 // pairs each clue with its answer). Large print (p.large) draws the letters 0.7 of a cell high in
-// cells of up to 22 mm, and never under 12 mm: where a long list leaves less room the cell gives way
-// down to 15 mm and its letter takes up to 0.8 of it. Its list is 16 pt.
+// cells of up to 22 mm, and never under 12.2 mm: where a long list leaves less room the cell gives
+// way down to 15.25 mm and its letter takes up to 0.8 of it. Its list is 16 pt.
 function drawSheet(p, answers, emblem, credit) {
   var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
   var grid = p.grid || [];
@@ -23,7 +23,8 @@ function drawSheet(p, answers, emblem, credit) {
   var clues = Array.isArray(p.clues) ? p.clues : null;
   var large = p.large === true;
   var LARGE_LETTER = 0.7;
-  var LARGE_MM = 12;
+  // 12 mm with a little to spare, which the PDF's rounding never takes away.
+  var LARGE_MM = 12.2;
   var cols = words.length > 24 ? 5 : words.length >= 7 ? 4 : 3;
 
   function el(tag, cls, text) {

@@ -12,6 +12,7 @@ import path from 'node:path';
 import { useRealBrowser } from '../harness/chromium.mjs';
 import { api } from '../harness/http.mjs';
 import { pdfLargestSpan, pdfPages, pdfWords } from '../harness/pdf.mjs';
+import { grid, puzzle } from '../harness/puzzles.mjs';
 import { browserSession } from '../harness/session.mjs';
 import { openStudio, openOptions, build, sentRecord, WORDS } from '../harness/studio.mjs';
 import { load } from '../web/harness.mjs';
@@ -61,29 +62,7 @@ test('the switch, its note on the sizes, the draft, and letters of 12 mm in the 
     await page.click('#pdf');
     await page.locator('#toast:not([hidden])').waitFor({ timeout: 60000 });
     assert.equal(await page.textContent('#toastText'), 'נשמר: חגי תשרי.pdf');
-    const file = path.join(session.sandbox.puzzlesFolder, 'חגי תשרי.pdf');
-    const { pages, sizes } = pdfPages(file);
-    assert.equal(pages, 2, 'the puzzle page and the solution page');
-    for (const size of sizes) assert.match(size, /\(A4\)$/);
-    const span = pdfLargestSpan(file);
-    assert.ok(span > 1, `${span}`);
-    for (const p of [1, 2]) {
-      const words = pdfWords(file, p);
-      const letters = words.filter((w) => /^[\u05D0-\u05EA]$/.test(w.text));
-      assert.equal(letters.length, n * n, `page ${p}: every letter of the board`);
-      const smallest = Math.min(...letters.map((w) => (w.yMax - w.yMin) / span / MM));
-      assert.ok(smallest >= 12, `page ${p}: the smallest letter is ${smallest.toFixed(2)} mm`);
-      if (p === 1) {
-        // The list's words: those of the record's list that stand below the board (poppler may
-        // give a Hebrew word's letters in the order they stand on the page).
-        const bottom = Math.max(...letters.map((w) => w.yMax));
-        const parts = new Set(record.words.flatMap((x) => x.split(' ')));
-        const listed = words.filter((w) => w.yMin > bottom && (parts.has(w.text) || parts.has([...w.text].reverse().join(''))));
-        assert.ok(listed.length >= record.words.length, listed.map((w) => w.text).join(' '));
-        const list = Math.min(...listed.map((w) => (w.yMax - w.yMin) / span));
-        assert.ok(list >= 15.9, `the word list at ${list.toFixed(2)} pt`);
-      }
-    }
+    checkPdf(path.join(session.sandbox.puzzlesFolder, 'חגי תשרי.pdf'), record);
     assert.deepEqual(page.errors, []);
   } finally {
     await page.close();
@@ -97,3 +76,47 @@ test('the switch, its note on the sizes, the draft, and letters of 12 mm in the 
     await again.close();
   }
 });
+
+// A long list beside the largest board, saved by the program's PDF route: the cells give way, the
+// letters keep 12 mm, and the list stays above the footer.
+test('32 words on a board of 10: letters of 12 mm, the list above the footer, two A4 pages', async () => {
+  const animals = ['כלב', 'חתול', 'סוס', 'פרה', 'דג', 'ציפור', 'ארנב', 'תרנגול', 'עז', 'כבש', 'אריה', 'נמר', 'זאב',
+    'דוב', 'פיל', 'קוף', 'נחש', 'צב', 'ינשוף', 'חסידה', 'יונה', 'עכבר', 'גמל', 'שועל', 'צבי', 'עורב', 'דבורה',
+    'נמלה', 'פרפר', 'חמור', 'ברווז', 'תוכי'];
+  // More words than fit 100 cells: the list's length is what matters here, not the words' places.
+  const record = puzzle({ title: 'חיות', grid: grid(10), words: animals, places: [], solution: true, large: true });
+  const reply = await api(session.program, '/api/pdf', JSON.stringify(record));
+  assert.equal(reply.status, 200, reply.text);
+  checkPdf(JSON.parse(reply.text).path, record);
+});
+
+// Two A4 pages, every letter of the board at 12 mm or more on both, and on the puzzle page every
+// word of the list at 16 pt or more, between the board and the footer's credit line.
+function checkPdf(file, record) {
+  const n = record.grid.length;
+  const { pages, sizes } = pdfPages(file);
+  assert.equal(pages, 2, 'the puzzle page and the solution page');
+  for (const size of sizes) assert.match(size, /\(A4\)$/);
+  const span = pdfLargestSpan(file);
+  assert.ok(span > 1, `${span}`);
+  for (const p of [1, 2]) {
+    const words = pdfWords(file, p);
+    const letters = words.filter((w) => /^[\u05D0-\u05EA]$/.test(w.text));
+    assert.equal(letters.length, n * n, `page ${p}: every letter of the board`);
+    const smallest = Math.min(...letters.map((w) => (w.yMax - w.yMin) / span / MM));
+    assert.ok(smallest >= 12, `page ${p}: the smallest letter is ${smallest.toFixed(2)} mm`);
+    if (p === 1) {
+      // The list's words: those of the record's list that stand below the board (poppler may
+      // give a Hebrew word's letters in the order they stand on the page).
+      const bottom = Math.max(...letters.map((w) => w.yMax));
+      const footer = Math.min(...words.filter((w) => w.text.startsWith('https://')).map((w) => w.yMin));
+      const parts = new Set(record.words.flatMap((x) => x.split(' ')));
+      const listed = words.filter((w) => w.yMin > bottom && (parts.has(w.text) || parts.has([...w.text].reverse().join(''))));
+      assert.ok(listed.length >= record.words.length, listed.map((w) => w.text).join(' '));
+      const list = Math.min(...listed.map((w) => (w.yMax - w.yMin) / span));
+      assert.ok(list >= 15.9, `the word list at ${list.toFixed(2)} pt`);
+      const lowest = Math.max(...listed.map((w) => w.yMax));
+      assert.ok(lowest < footer - 3 * MM, `the list ends at ${lowest} pt, the footer's text starts at ${footer} pt`);
+    }
+  }
+}
