@@ -43,16 +43,16 @@ function crossingRoom(k, level) {
 }
 
 // The board sizes a message can be built on, for the words (longest first) on a level and size
-// setting (0 = automatic: 8 to 22) and board shape, each with the message lengths that fit it, from
+// setting (0 = automatic: 8 to `most`, 22 unless given) and board shape, each with the message lengths that fit it, from
 // lo to hi: [{ n, lo, hi, byWords (whether lo is set by the words' letters rather than by the
 // density) }]. On a shape, a size whose lines are all shorter than the longest word is left out.
-function messageSizes(words, level, size, shape) {
+function messageSizes(words, level, size, shape, most = 22) {
   let total = 0;
   for (const w of words) total += w.letters.length;
   const room = crossingRoom(words.length, level);
   const out = [];
   const from = size > 0 ? size : Math.max(8, words[0].letters.length);
-  for (let n = from; n <= (size > 0 ? size : 22); n++) {
+  for (let n = from; n <= (size > 0 ? size : most); n++) {
     const mask = shape ? shapeMask(shape, n) : null;
     if (mask !== null && longestLine(mask, n, DIRS[level]) < words[0].letters.length) continue;
     const cells = shapeCells(mask, n);
@@ -70,14 +70,14 @@ function setLevels(form) {
 }
 
 // For the live counter: the message's letter count, whether that length fits these words at this
-// level (every level in level mode) and size setting, and the nearest lengths below and above that
-// fit (null where none). No board is built.
+// level (every level in level mode) and size setting (the automatic one up to form.most when
+// given), and the nearest lengths below and above that fit (null where none). No board is built.
 function messageFit(read, form) {
   const count = messageLetters(messageText(form), form.finals).length;
   const out = { count, fits: false, shorter: null, longer: null };
   const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
   if (words === null) return out;
-  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape));
+  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
   const fits = (m) => tables.every((t) => t.some((x) => x.lo <= m && m <= x.hi));
   out.fits = count > 0 && fits(count);
   for (let m = count - 1; m >= 1 && out.shorter === null; m--) if (fits(m)) out.shorter = m;
@@ -119,7 +119,7 @@ function messageNotes(fit, words, form) {
   const fixed = form.size > 0;
   const { count, shorter, longer } = fit;
   if (count === 0) return [MESSAGE_NOTE.none];
-  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape));
+  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
   if (shorter === null && longer === null) {
     if (tables.some((t) => t.length === 0)) return [MESSAGE_NOTE.full(fixed)];
     if (tables.every((t) => t.every((x) => x.lo > MESSAGE_MAX))) return [MESSAGE_NOTE.roomy(fixed)];

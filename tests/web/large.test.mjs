@@ -35,3 +35,14 @@ test("with the switch off nothing is marked", () => {
   const r = E.makeSet(E.parseWords(FEW, true), { ...FORM, large: false });
   assert.equal(r.puzzles[0].large, undefined);
 });
+
+test("the message counter counts only the sizes large print builds", () => {
+  const read = E.parseWords(FEW, true);
+  // A length that only a board larger than 10 leaves free.
+  const words = E.placeable(read.list, 0, []);
+  const m = E.messageSizes(words, FORM.level, 0, undefined).find((x) => x.n > E.LARGE_MAX).lo;
+  assert.ok(E.messageSizes(words, FORM.level, 0, undefined, E.LARGE_MAX).every((x) => x.hi < m));
+  const form = { ...FORM, message: "א".repeat(m) };
+  assert.equal(E.messageFit(read, form).fits, true);
+  assert.equal(E.messageFit(read, { ...form, most: E.LARGE_MAX }).fits, false);
+});
