@@ -22,6 +22,7 @@
 //              grid's cells outside are ""): only the shape's cells get lines and letters, and the
 //              shape's outline is drawn as path.board__outline, since no square frame fits it.
 //       outline: that outline's width in cells.                                  Default 0.06.
+//       letter: the letters' size in cells.                                      Default LETTER.
 //     Layers, bottom to top: g.board__shade (one rect per cell), g.board__rings (one g.board__ring
 //     of lines per ring), path.board__lines, g.board__letters (one text.board__row per row; a run
 //     of dim letters is a tspan.dim).
@@ -76,7 +77,8 @@ var board = (function () {
   function draw(grid, options) {
     var o = options || {};
     var n = grid.length;
-    var down = baseline(o.font);
+    var size = o.letter || LETTER;
+    var down = baseline(o.font) * size / LETTER;
     var line = o.line === undefined ? 0.02 : o.line;
     var svg = node("svg", { "class": "board", viewBox: "0 0 " + n + " " + n, preserveAspectRatio: "none" });
     var shade = svg.appendChild(node("g", { "class": "board__shade", fill: "#dbe8fb", "shape-rendering": "crispEdges" }));
@@ -95,7 +97,7 @@ var board = (function () {
       svg.appendChild(node("path", { "class": "board__lines", d: d, stroke: "#c9d0e2", "stroke-width": line, fill: "none" }));
     }
     var letters = svg.appendChild(node("g", {
-      "class": "board__letters", fill: "currentColor", "font-size": LETTER, "font-weight": "bold", "text-anchor": "middle",
+      "class": "board__letters", fill: "currentColor", "font-size": size, "font-weight": "bold", "text-anchor": "middle",
     }));
     if (o.font) letters.setAttribute("font-family", o.font);
     for (var r = 0; r < n; r++) {

@@ -6,7 +6,7 @@
 // Takes: updateCount, showCluesHint, showMessageFit, showWarn, showBuilt, call, UNREAD,
 // Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
 // Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom, SHAPES,
-// Takes: SHAPE_DEFAULT
+// Takes: SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
 // Gives: drawAhead, forget, SHEET_PX, stageRoom, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
 // Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
@@ -32,7 +32,8 @@ function busy(on, text) {
 // The build button: new versions from the form, the first one shown; when none can be made, only
 // the notes change.
 function build() {
-  const result = makeSet(readWords(), buildOptions());
+  const form = buildOptions();
+  const result = (form.large ? makeLarge : makeSet)(readWords(), form);
   showWarn(result.notes);
   if (result.puzzles === null) return;
   puzzles = result.puzzles;
@@ -249,6 +250,18 @@ live("words", "input", () => {
 live("finals", "change", showMessageFit);
 live("size", "change", showMessageFit);
 live("shape", "change");
+// Boards that large print fits take the switch at once; larger ones at the next build.
+live("large", "change", () => {
+  if (!puzzles) return;
+  if (puzzles[0].grid.length > LARGE_MAX) {
+    if ($("large").checked) showWarn([LARGE_NOTE.rebuild]);
+    return;
+  }
+  editPuzzles((p) => {
+    if ($("large").checked) p.large = true;
+    else delete p.large;
+  });
+});
 live("clues", "change", () => {
   // Turned on by the word bank's pictures too: the option shows where it can be turned off.
   if ($("clues").checked) $("more").open = true;
@@ -358,7 +371,7 @@ if (/^https?:\/\//.test(maker)) $("sigLink").href = maker;
 
 // ---- start-up --------------------------------------------------------
 
-for (let n = 8; n <= 20; n++) {
+for (let n = 8; n <= 22; n++) {
   $("size").add(new Option(n + " × " + n, String(n)));
 }
 for (const [name, label] of SHAPES) $("shape").add(new Option(label, name, name === SHAPE_DEFAULT, name === SHAPE_DEFAULT));

@@ -4,11 +4,13 @@
 // include line in web/studio.html, after message.js), so it shares that scope. It declares only
 // functions and const tables and does nothing at load time. makeSet (sets.js) calls messageBuild
 // and messageBoard; all randomness goes through Math.random.
-// Takes: DIRS, rnd, tryBuild, floorsFor, repeatedWords, letterIndex, countCodes, messageSizes
+// Takes: DIRS, rnd, tryBuild, floorsFor, repeatedWords, letterIndex, countCodes, messageSizes,
+// Takes: shapeMask, shapeLines, shapeCells, OFF_SHAPE
 // Gives: sizesFor, messageBuild, messageBoard, PLACEMENTS, SETTLES, REPAIRS,
 // Gives: writeMessage, extraReadings, fitsOver, settle
 //
-// Reading order is the sheet's: rows from top to bottom, each from column 0 (drawn on the right).
+// Reading order is the sheet's: rows from top to bottom, each from column 0 (drawn on the right);
+// on a shaped board only the shape's cells are read, the others are skipped.
 // A board aims its placement at the crossings that leave as many free cells as the message has
 // letters (tryBuild's `aim`), writes the message into them, and then moves words until every word
 // can be read exactly once: the free cells' letters depend on where every word lies, so the
@@ -23,9 +25,9 @@ function sizesFor(table, m) {
 
 // One message board for the words on a level, on the first size of sizesFor that gives one:
 // messageBoard's result, or null.
-function messageBuild(words, level, size, letters) {
-  for (const x of sizesFor(messageSizes(words, level, size), letters.length)) {
-    const b = messageBoard(words, x.n, level, letters);
+function messageBuild(words, level, size, letters, shape) {
+  for (const x of sizesFor(messageSizes(words, level, size, shape), letters.length)) {
+    const b = messageBoard(words, x.n, level, letters, shape);
     if (b !== null) return b;
   }
   return null;
@@ -36,18 +38,21 @@ function messageBuild(words, level, size, letters) {
 // or, when no try got there, the board whose words were read the fewest extra times (tested false,
 // repeated: the shown texts of the words read too often); null when no placement crossed in
 // exactly the cells needed. Words inside others are read as often as that makes them (floorsOf).
-function messageBoard(words, n, level, letters) {
+function messageBoard(words, n, level, letters, shape) {
   let total = 0;
   for (const w of words) total += w.letters.length;
-  const aim = total + letters.length - n * n;
+  const mask = shape ? shapeMask(shape, n) : null;
+  const lines = mask === null ? undefined : shapeLines(mask, n);
+  const aim = total + letters.length - shapeCells(mask, n);
   if (aim < 0) return null;
   const codes = words.map((w) => Uint16Array.from(w.letters, (l) => l.charCodeAt(0)));
   const floor = floorsFor(words);
   const msg = Uint16Array.from(letters, (l) => l.charCodeAt(0));
   let best = null;
   for (let t = 0, settled = 0; t < PLACEMENTS && settled < SETTLES; t++) {
-    const b = tryBuild(words, n, level, aim);
+    const b = tryBuild(words, n, level, aim, lines);
     if (b === null) continue;
+    b.mask = mask;
     settled++;
     const found = settle(b, codes, n, DIRS[level], msg, floor, REPAIRS);
     if (best === null || found.extra < best.extra) best = found;
@@ -55,9 +60,11 @@ function messageBoard(words, n, level, letters) {
   }
   if (best === null) return null;
   const g = [];
-  for (let r = 0; r < n; r++) g.push(Array.from(best.g.subarray(r * n, r * n + n), (x) => String.fromCharCode(x)));
+  for (let r = 0; r < n; r++) {
+    g.push(Array.from(best.g.subarray(r * n, r * n + n), (x) => (x === OFF_SHAPE ? "" : String.fromCharCode(x))));
+  }
   const repeated = best.extra === 0 ? [] : repeatedWords(g, words, floor);
-  return { g, places: best.places, tested: repeated.length === 0, repeated };
+  return { g, places: best.places, tested: repeated.length === 0, repeated, mask };
 }
 
 // The work of one board: placements tried at most, placements settled at most, and the moves
@@ -109,8 +116,11 @@ function settle(b, codes, n, dirs, msg, floor, repairs) {
   const work = new Uint16Array(size);
   const cover = new Uint8Array(size);
   const places = b.places.slice();
+  // A cell outside the shape holds OFF_SHAPE: never free, and no word's letter.
   for (let r = 0; r < n; r++) {
-    for (let c = 0; c < n; c++) work[r * n + c] = b.g[r][c] === "" ? 0 : b.g[r][c].charCodeAt(0);
+    for (let c = 0; c < n; c++) {
+      work[r * n + c] = b.mask && b.mask[r][c] === "0" ? OFF_SHAPE : b.g[r][c] === "" ? 0 : b.g[r][c].charCodeAt(0);
+    }
   }
   for (const p of places) for (let k = 0; k < p.n; k++) cover[(p.r + p.dr * k) * n + p.c + p.dc * k]++;
   const g = new Uint16Array(size);

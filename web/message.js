@@ -8,13 +8,13 @@
 // functions and const tables and does nothing at load time.
 //
 // The studio's message counter calls messageFit(read, form); makeSet (sets.js) the rest.
-// Takes: clean, placeable
+// Takes: clean, placeable, DIRS, shapeMask, shapeCells, longestLine
 // Gives: MESSAGE_MAX, messageText, messageLetters, DENSEST, crossingRoom, messageSizes, setLevels,
 // Gives: messageFit, lettersText, lettersBy, MESSAGE_NOTE, messageNotes
 //
-// A board of n×n cells whose words have L letters in all and cross each other in X cells leaves
-// n² − (L − X) cells free, so a message of m letters fits when the words cross in exactly
-// X = L + m − n² cells: at least none, at most what the words can reach (crossingRoom), on a board
+// A board of C cells (n² on the square, the shape's own cells on a shape) whose words have L
+// letters in all and cross each other in X cells leaves C − (L − X) cells free, so a message of m letters fits when the words cross in exactly
+// X = L + m − C cells: at least none, at most what the words can reach (crossingRoom), on a board
 // no denser than DENSEST.
 
 // The longest message, in characters (the message box takes no more) and so in letters.
@@ -43,17 +43,21 @@ function crossingRoom(k, level) {
 }
 
 // The board sizes a message can be built on, for the words (longest first) on a level and size
-// setting (0 = automatic: 8 to 22), each with the message lengths that fit it, from lo to hi:
-// [{ n, lo, hi, byWords (whether lo is set by the words' letters rather than by the density) }].
-function messageSizes(words, level, size) {
+// setting (0 = automatic: 8 to `most`, 22 unless given) and board shape, each with the message lengths that fit it, from
+// lo to hi: [{ n, lo, hi, byWords (whether lo is set by the words' letters rather than by the
+// density) }]. On a shape, a size whose lines are all shorter than the longest word is left out.
+function messageSizes(words, level, size, shape, most = 22) {
   let total = 0;
   for (const w of words) total += w.letters.length;
   const room = crossingRoom(words.length, level);
   const out = [];
   const from = size > 0 ? size : Math.max(8, words[0].letters.length);
-  for (let n = from; n <= (size > 0 ? size : 22); n++) {
-    const open = n * n - total; // free cells when nothing crosses
-    const sparse = Math.ceil((1 - DENSEST) * n * n); // fewer free cells than this: too dense
+  for (let n = from; n <= (size > 0 ? size : most); n++) {
+    const mask = shape ? shapeMask(shape, n) : null;
+    if (mask !== null && longestLine(mask, n, DIRS[level]) < words[0].letters.length) continue;
+    const cells = shapeCells(mask, n);
+    const open = cells - total; // free cells when nothing crosses
+    const sparse = Math.ceil((1 - DENSEST) * cells); // fewer free cells than this: too dense
     const lo = Math.max(1, open, sparse);
     if (lo <= open + room) out.push({ n, lo, hi: open + room, byWords: open >= sparse });
   }
@@ -66,14 +70,14 @@ function setLevels(form) {
 }
 
 // For the live counter: the message's letter count, whether that length fits these words at this
-// level (every level in level mode) and size setting, and the nearest lengths below and above that
-// fit (null where none). No board is built.
+// level (every level in level mode) and size setting (the automatic one up to form.most when
+// given), and the nearest lengths below and above that fit (null where none). No board is built.
 function messageFit(read, form) {
   const count = messageLetters(messageText(form), form.finals).length;
   const out = { count, fits: false, shorter: null, longer: null };
   const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
   if (words === null) return out;
-  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size));
+  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
   const fits = (m) => tables.every((t) => t.some((x) => x.lo <= m && m <= x.hi));
   out.fits = count > 0 && fits(count);
   for (let m = count - 1; m >= 1 && out.shorter === null; m--) if (fits(m)) out.shorter = m;
@@ -115,7 +119,7 @@ function messageNotes(fit, words, form) {
   const fixed = form.size > 0;
   const { count, shorter, longer } = fit;
   if (count === 0) return [MESSAGE_NOTE.none];
-  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size));
+  const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
   if (shorter === null && longer === null) {
     if (tables.some((t) => t.length === 0)) return [MESSAGE_NOTE.full(fixed)];
     if (tables.every((t) => t.every((x) => x.lo > MESSAGE_MAX))) return [MESSAGE_NOTE.roomy(fixed)];

@@ -8,10 +8,10 @@
 // The controller calls makeSet(read, form) to build, and versionLabel(i) for the switcher. With one
 // version in the same-level mode, no message and no clues makeSet is makePuzzle itself, draw for
 // draw, and gives { notes, puzzles: [its puzzle] }.
-// Takes: CLUE_MAX, NOTE, startSize, shapeMask, hebrewOrder, readNotes, placeable, placeWords, fillTested,
+// Takes: CLUE_MAX, NOTE, startSize, hebrewOrder, readNotes, placeable, placeWords, fillTested,
 // Takes: makePuzzle, messageText, messageLetters, messageSizes, setLevels, messageFit,
 // Takes: MESSAGE_NOTE, messageNotes, sizesFor, messageBuild, messageBoard
-// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, CLUE_NOTE, SHAPE_NOTE, makeSet,
+// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, CLUE_NOTE, makeSet,
 // Gives: plainVersions, messageVersions, distinct, mostSame
 
 // The level's name, which is also the version's label in level mode.
@@ -41,11 +41,6 @@ const CLUE_NOTE = {
   cut: (shows) => (shows.length === 1
     ? "הרמז של המילה הזאת ארוך מ־" + CLUE_MAX + " תווים וקוצר: "
     : "הרמזים של המילים האלה ארוכים מ־" + CLUE_MAX + " תווים וקוצרו: ") + NOTE.items(shows) + ".",
-};
-
-// What a shape does not do yet.
-const SHAPE_NOTE = {
-  message: "משפט נסתר אפשר להוסיף רק ללוח ריבועי. בחרו \"ריבוע\" בצורת הלוח, או הורידו את המשפט.",
 };
 
 // What the form asks for -> { notes, puzzles: the records of the versions in order, or null }.
@@ -82,10 +77,6 @@ function makeSet(read, form) {
   const prefixes = labels.map((label) =>
     (label === null ? "" : (levels.length > 1 ? "ברמה " : "בגרסה ") + label + ": "));
   let cores;
-  if (message !== "" && shapeMask(form.shape, 8) !== null) {
-    notes.push(SHAPE_NOTE.message);
-    return failed();
-  }
   if (message !== "") {
     const letters = messageLetters(message, form.finals);
     const fit = messageFit(read, form);
@@ -93,7 +84,7 @@ function makeSet(read, form) {
       notes.push(...messageNotes(fit, words, form));
       return failed();
     }
-    cores = messageVersions(words, levels, count, form.size, letters);
+    cores = messageVersions(words, levels, count, form.size, letters, form.shape);
     if (cores === null) notes.push(MESSAGE_NOTE.fail);
   } else {
     cores = plainVersions(words, levels, count, form, notes, prefixes);
@@ -175,23 +166,23 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
 // The versions with a message: every version's free cells spell the letters. In level mode each
 // level has its own size; in the same-level mode the sizes that fit are tried in turn until every
 // version is built on one. [{ level, grid, places, words, repeated }], or null.
-function messageVersions(words, levels, count, size, letters) {
+function messageVersions(words, levels, count, size, letters, shape) {
   if (levels.length > 1) {
     const cores = [];
     for (const level of levels) {
-      const b = messageBuild(words, level, size, letters);
+      const b = messageBuild(words, level, size, letters, shape);
       if (b === null) return null;
-      cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated });
+      cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated, mask: b.mask });
     }
     return cores;
   }
   const level = levels[0];
-  for (const x of sizesFor(messageSizes(words, level, size), letters.length)) {
+  for (const x of sizesFor(messageSizes(words, level, size, shape), letters.length)) {
     const cores = [];
     for (let v = 0; v < count; v++) {
-      const { b } = distinct(() => ({ b: messageBoard(words, x.n, level, letters), words }), cores);
+      const { b } = distinct(() => ({ b: messageBoard(words, x.n, level, letters, shape), words }), cores);
       if (b === null) break;
-      cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated });
+      cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated, mask: b.mask });
     }
     if (cores.length === count) return cores;
   }

@@ -6,16 +6,45 @@
 // and does nothing at load time.
 //
 // A rule sees a cell's centre as the page shows it: x from -1 (left edge of the board) to 1
-// (right edge), y from -1 (top) to 1 (bottom). The square is the board as it always was: no mask.
+// (right edge), y from -1 (top) to 1 (bottom), and the cell's side in those units. The square is the board as it always was: no mask.
 // A mask is what the record carries: one text per row, "1" for a cell of the shape and "0" for one
 // outside it, column 0 first (it stands on the right).
 // Takes:
-// Gives: inEllipse, inBox, SHAPES, SHAPE_DEFAULT, SHAPE_MASKS, shapeMask, makeMask, shapeCells, shapeLines, longestLine, shapeSizeFor
+// Gives: inEllipse, inBox, inPolygon, share, HEXAGRAM, SHAPES, SHAPE_DEFAULT, SHAPE_MASKS, shapeMask, makeMask, shapeCells, shapeLines, longestLine, shapeSizeFor
 
 // An ellipse around (cx, cy) with half-axes rx and ry.
 const inEllipse = (x, y, cx, cy, rx, ry) => ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1;
 // A box from x0 to x1 and from y0 to y1.
 const inBox = (x, y, x0, x1, y0, y1) => x >= x0 && x <= x1 && y >= y0 && y <= y1;
+
+// Inside the polygon of [x, y] corners (even-odd rule).
+function inPolygon(x, y, corners) {
+  let inside = false;
+  for (let i = 0, j = corners.length - 1; i < corners.length; j = i++) {
+    const [xi, yi] = corners[i];
+    const [xj, yj] = corners[j];
+    if ((yi > y) !== (yj > y) && x < ((xj - xi) * (y - yi)) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+// The share of the cell of side `cell` around (x, y) that `inside` holds, from 6 × 6 samples.
+function share(inside, x, y, cell) {
+  let count = 0;
+  for (let i = 0; i < 6; i++) {
+    for (let j = 0; j < 6; j++) count += inside(x + ((i + 0.5) / 6 - 0.5) * cell, y + ((j + 0.5) / 6 - 0.5) * cell);
+  }
+  return count / 36;
+}
+
+// The Star of David as a twelve-cornered star, a point up: its six points reach the board's edges
+// and its inner corners lie closer in than two crossed triangles' would, so that on a small board
+// the notches between the points still show and it does not read as a cross.
+const HEXAGRAM = Array.from({ length: 12 }, (_, k) => {
+  const a = -Math.PI / 2 + (k * Math.PI) / 6;
+  const r = k % 2 === 0 ? 1 : 0.45;
+  return [Math.cos(a) * r * 1.3, Math.sin(a) * r * 1.12];
+});
 
 // The shapes in the order the choice lists them: [name, label, rule or null for the square].
 const SHAPES = [
@@ -27,11 +56,8 @@ const SHAPES = [
     const v = -y * 1.14 + 0.1;
     return (u * u + v * v - 1) ** 3 <= u * u * v * v * v;
   }],
-  // Two triangles, one pointing up and one down, a little wider than equilateral to fill the board.
-  ["star", "מגן דוד", (x, y) => {
-    const w = 1.05 / 1.5;
-    return (y <= 0.5 && Math.abs(x) <= (y + 1.02) * w) || (y >= -0.5 && Math.abs(x) <= (1.02 - y) * w);
-  }],
+  // A cell belongs when nearly half of it lies in the star, which keeps its thin points.
+  ["star", "מגן דוד", (x, y, cell) => share((u, v) => inPolygon(u, v, HEXAGRAM), x, y, cell) >= 0.45],
   ["diamond", "יהלום", (x, y) => Math.abs(x) + Math.abs(y) <= 1.05],
   ["triangle", "משולש", (x, y) => Math.abs(x) <= (y + 1.05) / 2],
   // Rosh Hashana's apple: a round body with a dip on top, its stem and a leaf.
@@ -71,7 +97,7 @@ function makeMask(name, n) {
   for (let r = 0; r < n; r++) {
     let row = "";
     const y = ((r + 0.5) / n) * 2 - 1;
-    for (let c = 0; c < n; c++) row += rule(((n - c - 0.5) / n) * 2 - 1, y) ? "1" : "0";
+    for (let c = 0; c < n; c++) row += rule(((n - c - 0.5) / n) * 2 - 1, y, 2 / n) ? "1" : "0";
     mask.push(row);
   }
   return mask;

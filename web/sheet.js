@@ -6,7 +6,9 @@
 // A record may carry a version's label (named in the subtitle), a hidden message (the cells no
 // word covers spell it: the puzzle sheet asks for it on a line of blanks, the solution shades
 // those cells and writes it out) and clues (listed, numbered, instead of the words; the solution
-// pairs each clue with its answer).
+// pairs each clue with its answer). Large print (p.large) draws the letters 0.7 of a cell high in
+// cells of up to 22 mm, and never under 12.2 mm: where a long list leaves less room the cell gives
+// way down to 15.25 mm and its letter takes up to 0.8 of it. Its list is 16 pt.
 function drawSheet(p, answers, emblem, credit) {
   var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
   var grid = p.grid || [];
@@ -19,6 +21,10 @@ function drawSheet(p, answers, emblem, credit) {
   var label = typeof p.label === "string" && p.label !== "" ? p.label : null;
   var message = typeof p.message === "string" && p.message !== "" ? p.message : null;
   var clues = Array.isArray(p.clues) ? p.clues : null;
+  var large = p.large === true;
+  var LARGE_LETTER = 0.7;
+  // 12 mm with a little to spare, which the PDF's rounding never takes away.
+  var LARGE_MM = 12.2;
   var cols = words.length > 24 ? 5 : words.length >= 7 ? 4 : 3;
 
   function el(tag, cls, text) {
@@ -144,7 +150,7 @@ function drawSheet(p, answers, emblem, credit) {
     return line;
   }
 
-  var sheet = el("div", "sheet");
+  var sheet = el("div", large ? "sheet sheet--large" : "sheet");
   sheet.appendChild(el("div", "sheet__frame"));
   sheet.appendChild(el("h1", "sheet__title", answers ? "פתרון: " + title : title));
   sheet.appendChild(subtitle());
@@ -182,8 +188,8 @@ function drawSheet(p, answers, emblem, credit) {
   // around the grid, not on its letters nor on a version's label (a few letters on a line with room
   // to spare): it is measured once for the sheets that show the same texts, as a set's versions
   // do, and kept with drawSheet.
-  var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
-  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList()]);
+  var wanted = large ? Math.min(22, 178 / n) : Math.min(15, 178 / n, (withList ? 172 : 200) / n);
+  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList(), large]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {
@@ -191,7 +197,7 @@ function drawSheet(p, answers, emblem, credit) {
     // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
     // the grid has its full size or at least 120 mm.
     var fit = 1;
-    while ((clues || message !== null) && room < Math.min(wanted * n, 120) && fit > 0.5) {
+    while ((clues || message !== null) && !large && room < Math.min(wanted * n, 120) && fit > 0.5) {
       fit = Math.round(fit * 10 - 1) / 10;
       sheet.style.setProperty("--fit", fit);
       room = roomForGrid();
@@ -207,6 +213,7 @@ function drawSheet(p, answers, emblem, credit) {
     sheet.style.setProperty("--fit", known.fit);
   }
   var s = Math.min(wanted, known.room / n);
+  if (large) s = Math.max(s, LARGE_MM / 0.8);
 
   // The texts of the list the sheet shows, which the room depends on: the words or the clues
   // beside the puzzle, the clues paired with their words beside the solution.
@@ -250,6 +257,7 @@ function drawSheet(p, answers, emblem, credit) {
     dim: answers && message === null ? free : null,
     mask: p.mask || null,
     outline: 0.6 / s,
+    letter: large ? Math.max(LARGE_LETTER, LARGE_MM / s) : undefined,
   });
   // A shape is outlined by the board; the square's frame is the box's border.
   if (p.mask) box.classList.add("sheet__grid--shaped");

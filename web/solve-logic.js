@@ -104,7 +104,7 @@ function foundWords(progress) {
 }
 
 // The cells no word covers, in reading order: rows from the top, each from column 0 (drawn on
-// the right). These spell the hidden message.
+// the right), on a shaped board only the shape's. These spell the hidden message.
 function messageCells(p) {
   const n = p.grid.length;
   const covered = new Set();
@@ -113,7 +113,8 @@ function messageCells(p) {
     for (const { r, c } of lineCells(place)) covered.add(r * n + c);
   }
   const cells = [];
-  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (!covered.has(r * n + c)) cells.push({ r, c });
+  const on = (r, c) => !p.mask || p.mask[r][c] === "1";
+  for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (!covered.has(r * n + c) && on(r, c)) cells.push({ r, c });
   return cells;
 }
 

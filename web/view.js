@@ -3,7 +3,7 @@
 // counters, the notes).
 //
 // It declares functions and the message bar's timer and runs nothing at load.
-// Takes: parseWords, countLabel, VERSIONS_MAX, messageFit, lettersText, placeable, messageNotes
+// Takes: parseWords, countLabel, VERSIONS_MAX, messageFit, lettersText, placeable, messageNotes, LARGE_MAX
 // Gives: $, isolate, toastTimer, hideToast, toast, shield, checkedLevel, readWords, clampVersions,
 // Gives: versionMode, sameVersions, showVersionMode, buildOptions, updateCount, WORDS_HINT,
 // Gives: showCluesHint, fitText, showMessageFit, showWarn, showBuilt
@@ -114,6 +114,7 @@ function buildOptions() {
     message: $("message").value,
     clues: $("clues").checked,
     shape: $("shape").value,
+    large: $("large").checked,
   };
 }
 
@@ -153,6 +154,8 @@ function showMessageFit() {
   }
   const read = readWords();
   const form = buildOptions();
+  // Large print builds no board larger than LARGE_MAX.
+  if (form.large) form.most = LARGE_MAX;
   const fit = messageFit(read, form);
   $("messageCount").textContent = lettersText(fit.count);
   let text = "";

@@ -17,6 +17,14 @@ constexpr int cellSide(int n) { return std::min(9606 / n, 700); }
 // Letter size of the grid, in half-points: 6% of the cell side.
 constexpr int letterSize(int side) { return std::max(16, 6 * side / 100); }
 
+// Large print: letters of 35 pt (12.3 mm) in cells of up to 1200 twips, and
+// a word list of 16 pt, for young children and weak eyes. A board of at most
+// 10 cells across holds them on the page.
+inline constexpr int kLargeLetterSize = 70, kLargeListSize = 32, kListSize = 26;
+constexpr int cellSide(int n, bool large) { return large ? std::min(9606 / n, 1200) : cellSide(n); }
+constexpr int letterSize(int side, bool large) { return large ? kLargeLetterSize : letterSize(side); }
+constexpr int listSize(bool large) { return large ? kLargeListSize : kListSize; }
+
 // Columns of the word list and their width, in twips.
 constexpr int listColumns(size_t words) { return words > 6 ? 4 : 3; }
 constexpr int listColumnWidth(int columns) { return kTextWidth / columns; }
@@ -48,6 +56,7 @@ struct PageText {
   bool wordList = true;  // the word list or its sentence stands under the grid
   int sizedLines = 0;    // the sum of size (half-points) times lines of the rest
   int spacing = 0;       // twips of space before and after the rest
+  bool large = false;    // large print: the grid's cells and the list grow
 };
 
 // Height of the page without the grid's rows, in twips: title (52, 60
@@ -56,9 +65,10 @@ struct PageText {
 // list, each row of words of 26 with 80 after, or the sentence of 26
 // instead, the rest, and the page break's line (the default size).
 constexpr int puzzlePageWithoutGrid(const PageText& text, int percent) {
+  const int size = listSize(text.large);
   const int list = !text.wordList ? 0
-                   : text.showList ? text.listLines * lineHeight(26, percent) + text.listRows * 80
-                                   : lineHeight(26, percent);
+                   : text.showList ? text.listLines * lineHeight(size, percent) + text.listRows * 80
+                                   : lineHeight(size, percent);
   const int rest = (text.sizedLines > 0 ? lineHeight(text.sizedLines, percent) : 0) + text.spacing;
   return text.titleLines * lineHeight(52, percent) + 60 + text.subtitleLines * lineHeight(24, percent) + 240 +
          2 * 30 + lineHeight(24, percent) + 240 + list + rest + (text.pageBreak ? lineHeight(24, percent) : 0);
@@ -71,12 +81,13 @@ constexpr int puzzlePageWithoutGrid(const PageText& text, int percent) {
 // fitted unchanged; the smaller side is worked out with 125% and never goes
 // below 200, which still holds a letter of the smallest size, 16 (its line
 // is 181 high).
-inline constexpr int kLinePercent = 113, kSafeLinePercent = 125, kMinCellSide = 200;
+// In large print the cell never goes below 800, which holds its letter's line (791 high).
+inline constexpr int kLinePercent = 113, kSafeLinePercent = 125, kMinCellSide = 200, kLargeMinCellSide = 800;
 constexpr int puzzleCellSide(int n, const PageText& text) {
-  const int side = cellSide(n);
+  const int side = cellSide(n, text.large);
   if (puzzlePageWithoutGrid(text, kLinePercent) + n * side <= kTextHeight) return side;
   const int room = kTextHeight - puzzlePageWithoutGrid(text, kSafeLinePercent);
-  return std::clamp(room / n, kMinCellSide, side);
+  return std::clamp(room / n, text.large ? std::min(kLargeMinCellSide, side) : kMinCellSide, side);
 }
 
 // The list table sets no cell margins, so the word processor's default of

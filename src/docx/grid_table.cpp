@@ -103,7 +103,7 @@ std::string gridTable(const Puzzle& p, bool solution) {
 
 void appendGridTable(std::string& out, const Puzzle& p, bool solution, int w) {
   const size_t n = p.grid.size();
-  const int size = letterSize(w);
+  const int size = letterSize(w, isLarge(p));
   const std::string side = std::to_string(w);
   const auto marks = answerMarks(p, n);
 

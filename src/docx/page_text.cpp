@@ -17,6 +17,7 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues) {
   PageText text;
   text.titleLines = estimatedLines(heading(p, sheet.solution), 52, kTextWidth);
   text.pageBreak = sheet.breakAfter;
+  text.large = isLarge(p);
   if (hasLabel(p)) text.subtitleLines = estimatedLines(subtitle(p, sheet.solution) + labelText(p), 24, kTextWidth);
   if (clues.size > 0) {
     text.sizedLines += clues.sizedLines;
@@ -39,7 +40,7 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues) {
   for (size_t row = 0; row < words.size(); row += columns) {
     int lines = 1;
     for (size_t i = row; i < std::min(words.size(), row + columns); ++i) {
-      lines = std::max(lines, estimatedLines(listEntry(words[i]), 26, room));
+      lines = std::max(lines, estimatedLines(listEntry(words[i]), listSize(text.large), room));
     }
     ++text.listRows;
     text.listLines += lines;

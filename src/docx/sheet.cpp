@@ -26,10 +26,10 @@ SheetLayout layOut(const Sheet& sheet) {
   const Puzzle& p = *sheet.puzzle;
   const int n = static_cast<int>(p.grid.size());
   const bool clueList = hasClues(p) && (sheet.solution || p.showList);
-  if (sheet.solution && !clueList && !hasMessage(p)) return {cellSide(n), {}, {}};
+  if (sheet.solution && !clueList && !hasMessage(p)) return {cellSide(n, isLarge(p)), {}, {}};
   if (!clueList) return {puzzleCellSide(n, sheetText(sheet, {})), {}, {}};
 
-  const int full = cellSide(n);
+  const int full = cellSide(n, isLarge(p));
   const int enough = std::min(full, std::max(280, 2 * full / 3));
   SheetLayout layout;
   layout.entries = clueEntries(p, sheet.solution);

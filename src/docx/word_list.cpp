@@ -13,10 +13,11 @@ std::string listEntry(const std::string& word) { return "\u25CB  " + word; }
 std::string wordList(const Puzzle& p) {
   static const std::vector<std::string> kNone;
   const std::vector<std::string>& words = p.words ? *p.words : kNone;
+  const int size = listSize(isLarge(p));
 
   if (!p.showList) {
     std::string sentence = "בתפזורת מסתתרות " + std::to_string(words.size()) + " מילים. בהצלחה!";
-    return paragraph(0, "center", run(sentence, 26, true, kNavy));
+    return paragraph(0, "center", run(sentence, size, true, kNavy));
   }
 
   const size_t k = listColumns(words.size());
@@ -29,7 +30,7 @@ std::string wordList(const Puzzle& p) {
       // Only the last row can run out of words; its spare cells stay empty.
       const std::string text = i + j < words.size() ? listEntry(words[i + j]) : "";
       out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/></w:tcPr>)";
-      out += paragraph(80, "right", run(text, 26, false, kNavy));
+      out += paragraph(80, "right", run(text, size, false, kNavy));
       out += "</w:tc>";
     }
     out += "</w:tr>";

@@ -33,10 +33,18 @@ struct Puzzle {
   // for a cell of the shape and "0" for one outside it, whose grid cell is
   // then the empty text. nullopt: the whole square, as every board was.
   std::optional<std::vector<std::string>> mask;
+  // Large print: letters of at least 12 mm and a word list of 16 pt, on
+  // boards of at most kLargeMax. Only true when given; nullopt: normal print.
+  std::optional<bool> large;
 
   // "" when the record can be printed, else kInvalidPuzzle.
   std::string valid() const;
 };
+
+// The largest board that large print fits on an A4 page.
+inline constexpr size_t kLargeMax = 10;
+
+inline bool isLarge(const Puzzle& p) { return p.large.value_or(false); }
 
 // One grid cell holds exactly one Hebrew letter (finals included) or one
 // Latin capital.

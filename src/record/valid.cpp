@@ -76,6 +76,7 @@ std::string Puzzle::valid() const {
   if (utf8::length(title) > 80) return invalid;
   if ((words && words->size() > 60) || (places && places->size() > 60)) return invalid;
   if (mask && !validMask(*mask, grid.size())) return invalid;
+  if (large && (!*large || grid.size() > kLargeMax)) return invalid;
   for (size_t r = 0; r < grid.size(); ++r) {
     if (static_cast<int64_t>(grid[r].size()) != n) return invalid;
     for (size_t c = 0; c < grid[r].size(); ++c) {

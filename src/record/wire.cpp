@@ -34,6 +34,13 @@ bool readBool(const Value& v, bool& out) {
   return true;
 }
 
+bool readOptionalBool(const Value& v, std::optional<bool>& out) {
+  if (v.IsNull()) return out.reset(), true;
+  if (!v.IsBool()) return false;
+  out = v.GetBool();
+  return true;
+}
+
 // Whole numbers only, written without fraction or exponent, within int64.
 bool readInteger(const Value& v, int64_t& out) {
   if (v.IsNull()) return out = 0, true;
@@ -94,6 +101,7 @@ bool readRecord(const Value& root, Puzzle& p) {
             : key == "message"    ? readOptionalText(v, p.message)
             : key == "clues"      ? readOptionalList(v, p.clues, readText)
             : key == "mask"       ? readOptionalList(v, p.mask, readText)
+            : key == "large"      ? readOptionalBool(v, p.large)
                                   : true;
     if (!ok) return false;
   }
@@ -187,6 +195,7 @@ void appendGivenMembers(std::string& out, const Puzzle& p) {
     out += ",\"mask\":";
     json::appendStrings(out, *p.mask);
   }
+  if (p.large) out += *p.large ? ",\"large\":true" : ",\"large\":false";
 }
 
 std::optional<Puzzle> readPuzzle(std::string_view body) {

@@ -129,3 +129,30 @@ async function savePicture(context, pictures) {
   await page.screenshot({ path: path.join(root, 'docs/images/shapes.png'), fullPage: true });
   await page.close();
 }
+
+test('a hidden message on a shape: the solution shades only the shape\'s free cells', async () => {
+  const read = E.parseWords(WORDS, true);
+  const form = { level: 'medium', finals: true, size: 0, title: 'צורה', showList: true, solution: true, versions: 1, versionMode: 'same', shape: 'star' };
+  const text = (m) => Array.from({ length: m }, (_, i) => 'שלוםעולם'[i % 8]).join('');
+  let m = 12;
+  while (!E.messageFit(read, { ...form, message: text(m) }).fits) m++;
+  const r = E.makeSet(read, { ...form, message: text(m) });
+  assert.ok(r.puzzles, r.notes.join(' '));
+  const p = plain(r.puzzles[0]);
+  const n = p.grid.length;
+  const covered = new Set(p.places.flatMap(({ r: row, c, dr, dc, n: k }) =>
+    Array.from({ length: k }, (_, i) => `${row + i * dr},${c + i * dc}`)));
+  const free = p.mask.flatMap((bits, row) => [...bits].flatMap((bit, c) =>
+    (bit === '1' && !covered.has(`${row},${c}`) ? [`${row},${c}`] : [])));
+  assert.equal(free.length, m);
+  const page = await session.browser.newPage();
+  try {
+    served.set('/message-star', printPage(p));
+    await page.goto(server.base + '/message-star');
+    const shaded = await page.locator('.sheet').nth(1).locator('.board__shade rect').evaluateAll((rects) =>
+      rects.map((e) => [Number(e.getAttribute('y')), Number(e.getAttribute('x'))]));
+    assert.deepEqual(shaded.map(([y, x]) => `${y},${n - 1 - x}`).sort(), [...free].sort());
+  } finally {
+    await page.close();
+  }
+});

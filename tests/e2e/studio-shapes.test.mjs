@@ -19,6 +19,9 @@ test('the shape is chosen under the more options, kept in the draft and sent wit
     assert.equal(await page.locator('label[for="shape"]').textContent(), 'צורת הלוח');
     assert.deepEqual(await page.locator('#shape option').allTextContents(), plain(E.SHAPES.map(([, label]) => label)));
     assert.equal(await page.inputValue('#shape'), 'square');
+    // Every size the engine builds, up to 22.
+    const sizes = await page.locator('#size option').evaluateAll((options) => options.map((o) => o.value));
+    assert.deepEqual(sizes, ['0', ...Array.from({ length: 15 }, (_, i) => String(8 + i))]);
     await page.fill('#words', WORDS.join('\n'));
     const drafted = page.waitForRequest((r) => r.url().endsWith('/api/draft') && r.postDataJSON().shape === 'heart');
     await page.selectOption('#shape', 'heart');

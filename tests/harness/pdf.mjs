@@ -1,6 +1,7 @@
 // The PDF export: the arguments the program gives the browser for it, and
 // what the PDFs hold.
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
 // The arguments the program must give the browser for a PDF, in order;
@@ -34,4 +35,23 @@ export function pdfLines(file, page, { raw = false } = {}) {
   return execFileSync('pdftotext', [...only, ...(raw ? ['-raw'] : []), file, '-'], { encoding: 'utf8' })
     .replace(/[\u200E\u200F\u202A-\u202E\u2066-\u2069]/g, '')
     .split('\n').map((line) => line.trim()).filter(Boolean);
+}
+
+// The words of page `page` (from 1) with their boxes in points, as poppler lays them out.
+export function pdfWords(file, page) {
+  const html = execFileSync('pdftotext', ['-f', String(page), '-l', String(page), '-bbox', file, '-'], { encoding: 'utf8' });
+  return [...html.matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<\/word>/g)]
+    .map(([, x0, y0, x1, y1, text]) => ({ text, xMin: +x0, yMin: +y0, xMax: +x1, yMax: +y1 }));
+}
+
+// Poppler makes a word's box as high as its font's ascent less its descent at the size drawn; the
+// largest such span among the PDF's fonts (in ems), so that a box's height divided by it is never
+// more than the size the word is drawn at.
+export function pdfLargestSpan(file) {
+  const bytes = readFileSync(file, 'latin1');
+  let most = 0;
+  for (const [, ascent, descent] of bytes.matchAll(/\/Ascent (-?[\d.]+)\s*\/Descent (-?[\d.]+)/g)) {
+    most = Math.max(most, (Number(ascent) - Number(descent)) / 1000);
+  }
+  return most;
 }

@@ -61,6 +61,10 @@ const bad = [
   ['a shape of one cell', json({ ...shaped(['00000', '00000', '00100', '00000', '00000']), places: [] })],
   ['a place off the shape', json({ ...shaped(), places: [{ r: 0, c: 0, dr: 1, dc: 1, n: 7 }] })],
   ['a mask as one text', json({ ...shaped(), mask: DIAMOND.join('') })],
+  // Large print: only true, and only on a board that it fits on the page.
+  ...[['false', false], ['1', 1], ['"true"', 'true'], ['an object', {}]].map(([name, large]) =>
+    [`large as ${name}`, json(puzzle({ large }))]),
+  ['large print on 11 rows', json(puzzle({ grid: grid(11), large: true }))],
 ];
 
 const good = [
@@ -76,6 +80,8 @@ const good = [
   ['places not matching the words', puzzle({ words: ['כלב'], places: [] })],
   // The mask comes back byte for byte after every other member.
   ['a shaped board', (({ mask, ...rest }) => ({ ...rest, label: 'א׳', mask }))(shaped())],
+  ['large print on 10 rows, after the mask', { ...shaped(), large: true }],
+  ['large print on 8 rows', puzzle({ grid: grid(8), places: [], large: true })],
   ['a shape of two cells', { ...shaped(['00000', '00000', '00110', '00000', '00000']), places: [{ r: 2, c: 2, dr: 0, dc: 1, n: 2 }] }],
 ];
 

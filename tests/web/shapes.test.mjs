@@ -57,14 +57,49 @@ test("a word too long for the shape at a fixed size: a note that names the neare
   assert.deepEqual(notes, ['המילה \u2068אבגדהוזחטיכלמ\u2069 ארוכה מדי לצורה "נר" בגודל 16, ולכן לא נכנסה. בגודל 17 על 17 הצורה הזאת כבר מקבלת אותה.']);
 });
 
-test("a class set shares its shape, and a shape refuses a hidden message with a note", () => {
+test("a class set shares its shape", () => {
   const read = E.parseWords(WORDS, true);
   const form = { level: "medium", finals: true, size: 0, title: "", showList: true, solution: false, versions: 4, versionMode: "same", message: "", shape: "heart" };
   const r = E.makeSet(read, form);
   const masks = r.puzzles.map((p) => JSON.stringify(p.mask));
   assert.equal(new Set(masks).size, 1);
   assert.deepEqual(plain(r.puzzles[0].mask), plain(E.shapeMask("heart", r.puzzles[0].grid.length)));
-  const withMessage = E.makeSet(read, { ...form, message: "שנה טובה" });
-  assert.equal(withMessage.puzzles, null);
-  assert.deepEqual(plain(withMessage.notes), [E.SHAPE_NOTE.message]);
 });
+
+// The letters no word covers, read right to left and top to bottom over the shape's cells only.
+function leftOver(p) {
+  const covered = new Set();
+  for (const { r, c, dr, dc, n } of p.places) for (let k = 0; k < n; k++) covered.add(`${r + k * dr},${c + k * dc}`);
+  let out = "";
+  p.grid.forEach((row, r) => row.forEach((cell, c) => {
+    if (p.mask[r][c] === "1" && !covered.has(`${r},${c}`)) out += cell;
+  }));
+  return out;
+}
+
+// A message counts only the shape's cells: its letters fill the shape's free cells in reading
+// order, nothing is written outside the shape, and every word is still read exactly once.
+for (const [shape, size, versions, versionMode] of [["heart", 0, 1, "same"], ["star", 12, 3, "same"], ["dreidel", 0, 3, "levels"]]) {
+  test(`a hidden message on the ${shape} (size ${size || "automatic"}, ${versions} ${versionMode})`, () => {
+    const read = E.parseWords(WORDS, true);
+    const form = { level: "medium", finals: true, size, title: "", showList: true, solution: true, versions, versionMode, message: "", shape };
+    const cells = (n) => E.shapeCells(E.shapeMask(shape, n), n);
+    const words = E.placeable(read.list, size, [], shape, "medium");
+    const fitting = E.messageSizes(words, "medium", size, shape);
+    assert.ok(fitting.length > 0);
+    assert.ok(fitting.every((x) => x.hi <= cells(x.n)), "lengths counted on the shape's cells");
+    // The shortest message from 12 letters up that the studio's counter says fits.
+    const text = (m) => Array.from({ length: m }, (_, i) => "שלוםעולם"[i % 8]).join("");
+    let m = 12;
+    while (!E.messageFit(read, { ...form, message: text(m) }).fits) m++;
+    const message = text(m);
+    const r = E.makeSet(read, { ...form, message });
+    assert.ok(r.puzzles, r.notes.join(" "));
+    for (const p of r.puzzles.map(plain)) {
+      assert.deepEqual(p.mask, plain(E.shapeMask(shape, p.grid.length)));
+      assert.deepEqual(lettered(p), inMask(p.mask), "letters on every cell of the shape and nowhere else");
+      assert.equal(leftOver(p), E.messageLetters(message, true));
+      for (const word of p.words) assert.equal(E.countIn(p.grid, [...word]), 1, word);
+    }
+  });
+}

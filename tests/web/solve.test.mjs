@@ -97,12 +97,25 @@ test("lines that are not words read nothing: cut short, too long, bent, past the
   assert.equal(reads({ r: 0, c: 0, dr: 0, dc: -1, n: 3 }), -1, "leaves the board at once");
 });
 
-test("the message's cells, in reading order, spell the message", () => {
-  const [p] = built({ message: "שנה טובה ומתוקה לכל התלמידים" }, WORDS.slice(0, 8));
-  const letters = E.messageCells(p).map(({ r, c }) => p.grid[r][c]).join("");
-  assert.equal(letters, freeLetters(p));
-  assert.equal(letters, E.solveFold("שנה טובה ומתוקה לכל התלמידים"));
-});
+// On a shape the message's cells are only the shape's: a message as long as its counter allows.
+function fitting(shape) {
+  const read = E.parseWords(WORDS.slice(0, 8).join("\n"), FORM.finals);
+  const text = (m) => Array.from({ length: m }, (_, i) => "שלוםעולם"[i % 8]).join("");
+  let m = 12;
+  while (!E.messageFit(read, { ...FORM, shape, message: text(m) }).fits) m++;
+  return text(m);
+}
+
+for (const [name, shape, message] of [["square", undefined, "שנה טובה ומתוקה לכל התלמידים"], ["heart", "heart", fitting("heart")]]) {
+  test(`the message's cells, in reading order, spell the message (${name})`, () => {
+    const [p] = built({ message, shape }, WORDS.slice(0, 8));
+    const cells = E.messageCells(p);
+    if (shape) assert.ok(cells.every(({ r, c }) => p.mask[r][c] === "1"));
+    const letters = cells.map(({ r, c }) => p.grid[r][c]).join("");
+    assert.equal(letters, freeLetters(p));
+    assert.equal(letters, E.solveFold(message));
+  });
+}
 
 test("kept progress: read back whole; what the puzzle no longer reads is dropped", () => {
   const versions = built({ versions: 2 });
