@@ -28,9 +28,11 @@ function drawSheet(p, answers, emblem, credit) {
     return e;
   }
 
-  // A text that may run either way, kept apart from what stands around it.
+  // A text that may run either way, kept apart from what stands around it. It is a span of text
+  // to a reader, not an element of its own: a tagged PDF would give it a tag of its own.
   function isolated(text, cls) {
     var b = el("bdi", cls || "", text);
+    b.setAttribute("role", "none");
     if (isEmoji(text)) b.classList.add("sheet__emoji");
     return b;
   }
@@ -167,7 +169,10 @@ function drawSheet(p, answers, emblem, credit) {
     sheet.appendChild(secret);
   }
   if (clues && answers) sheet.appendChild(cluePairs());
+  // The credit line repeats on every page, as a printed page's running footer does: a reader of
+  // the tagged PDF skips it.
   var foot = el("div", "sheet__foot");
+  foot.setAttribute("aria-hidden", "true");
   var img = el("img");
   img.alt = "";
   img.src = emblem;
@@ -253,6 +258,9 @@ function drawSheet(p, answers, emblem, credit) {
   });
   // A shape is outlined by the board; the square's frame is the box's border.
   if (p.mask) box.classList.add("sheet__grid--shaped");
+  // One picture to a reader (and one tag in the PDF, not two per row); its letters stay text.
+  drawn.setAttribute("role", "img");
+  drawn.setAttribute("aria-label", (answers ? "לוח הפתרון, " : "לוח התפזורת, ") + n + " על " + n);
   drawn.style.width = drawn.style.height = n * s + "mm";
   box.appendChild(drawn);
   return sheet;
