@@ -99,13 +99,26 @@ function drawSheet(p, answers, emblem, credit) {
     return list;
   }
 
+  // A clue's number and the dash before its answer mark the order and the pairing to the eye; a
+  // reader, and the tagged PDF, take the clues and answers alone, which saves the PDF two tags a
+  // clue.
+  function hidden(text, cls) {
+    var span = el("span", cls, text);
+    span.setAttribute("aria-hidden", "true");
+    return span;
+  }
+
+  function number(i) {
+    return hidden(i + 1 + ".", "sheet__num");
+  }
+
   // "1. dog", in the teacher's order.
   function clueList() {
     var list = el("div", "sheet__list sheet__list--clues");
     list.style.setProperty("--cols", clueColumns());
     for (var i = 0; i < clueCount(); i++) {
       var item = el("span");
-      item.appendChild(el("span", "sheet__num", i + 1 + "."));
+      item.appendChild(number(i));
       item.appendChild(isolated(clueAt(i)));
       list.appendChild(item);
     }
@@ -118,10 +131,10 @@ function drawSheet(p, answers, emblem, credit) {
     var longest = 0;
     for (var i = 0; i < clueCount(); i++) {
       var item = el("span");
-      item.appendChild(el("span", "sheet__num", i + 1 + "."));
+      item.appendChild(number(i));
       item.appendChild(isolated(clueAt(i)));
       if (i < clues.length && i < words.length) {
-        item.appendChild(document.createTextNode(" \u2014 "));
+        item.appendChild(hidden(" \u2014 "));
         item.appendChild(isolated(words[i], "sheet__answer"));
       }
       longest = Math.max(longest, Array.from(item.textContent).length);
