@@ -249,12 +249,16 @@ function drawSheet(p, answers, emblem, credit) {
     return Math.max(10, room / mm - 3);
   }
 
-  var covered = {};
+  // One flag a cell, row by row: asked once for every cell of every sheet of a set.
+  var covered = new Uint8Array(n * n);
   places.forEach(function (w) {
-    for (var k = 0; k < w.n; k++) covered[(w.r + k * w.dr) + "," + (w.c + k * w.dc)] = true;
+    for (var k = 0; k < w.n; k++) {
+      var r = w.r + k * w.dr, c = w.c + k * w.dc;
+      if (r >= 0 && r < n && c >= 0 && c < n) covered[r * n + c] = 1;
+    }
   });
   function free(r, c) {
-    return !covered[r + "," + c] && (!p.mask || p.mask[r][c] === "1");
+    return !covered[r * n + c] && (!p.mask || p.mask[r][c] === "1");
   }
 
   // The solution rings every word; with a message its cells are shaded and, since every letter
