@@ -34,9 +34,11 @@ function drawSheet(p, answers, emblem, credit) {
     return e;
   }
 
-  // A text that may run either way, kept apart from what stands around it.
+  // A text that may run either way, kept apart from what stands around it. It is a span of text
+  // to a reader, not an element of its own: a tagged PDF would give it a tag of its own.
   function isolated(text, cls) {
     var b = el("bdi", cls || "", text);
+    b.setAttribute("role", "none");
     if (isEmoji(text)) b.classList.add("sheet__emoji");
     return b;
   }
@@ -103,13 +105,26 @@ function drawSheet(p, answers, emblem, credit) {
     return list;
   }
 
+  // A clue's number and the dash before its answer mark the order and the pairing to the eye; a
+  // reader, and the tagged PDF, take the clues and answers alone, which saves the PDF two tags a
+  // clue.
+  function hidden(text, cls) {
+    var span = el("span", cls, text);
+    span.setAttribute("aria-hidden", "true");
+    return span;
+  }
+
+  function number(i) {
+    return hidden(i + 1 + ".", "sheet__num");
+  }
+
   // "1. dog", in the teacher's order.
   function clueList() {
     var list = el("div", "sheet__list sheet__list--clues");
     list.style.setProperty("--cols", clueColumns());
     for (var i = 0; i < clueCount(); i++) {
       var item = el("span");
-      item.appendChild(el("span", "sheet__num", i + 1 + "."));
+      item.appendChild(number(i));
       item.appendChild(isolated(clueAt(i)));
       list.appendChild(item);
     }
@@ -122,10 +137,10 @@ function drawSheet(p, answers, emblem, credit) {
     var longest = 0;
     for (var i = 0; i < clueCount(); i++) {
       var item = el("span");
-      item.appendChild(el("span", "sheet__num", i + 1 + "."));
+      item.appendChild(number(i));
       item.appendChild(isolated(clueAt(i)));
       if (i < clues.length && i < words.length) {
-        item.appendChild(document.createTextNode(" \u2014 "));
+        item.appendChild(hidden(" \u2014 "));
         item.appendChild(isolated(words[i], "sheet__answer"));
       }
       longest = Math.max(longest, Array.from(item.textContent).length);
@@ -173,7 +188,10 @@ function drawSheet(p, answers, emblem, credit) {
     sheet.appendChild(secret);
   }
   if (clues && answers) sheet.appendChild(cluePairs());
+  // The credit line repeats on every page, as a printed page's running footer does: a reader of
+  // the tagged PDF skips it.
   var foot = el("div", "sheet__foot");
+  foot.setAttribute("aria-hidden", "true");
   var img = el("img");
   img.alt = "";
   img.src = emblem;
@@ -238,12 +256,16 @@ function drawSheet(p, answers, emblem, credit) {
     return Math.max(10, room / mm - 3);
   }
 
-  var covered = {};
+  // One flag a cell, row by row: asked once for every cell of every sheet of a set.
+  var covered = new Uint8Array(n * n);
   places.forEach(function (w) {
-    for (var k = 0; k < w.n; k++) covered[(w.r + k * w.dr) + "," + (w.c + k * w.dc)] = true;
+    for (var k = 0; k < w.n; k++) {
+      var r = w.r + k * w.dr, c = w.c + k * w.dc;
+      if (r >= 0 && r < n && c >= 0 && c < n) covered[r * n + c] = 1;
+    }
   });
   function free(r, c) {
-    return !covered[r + "," + c] && (!p.mask || p.mask[r][c] === "1");
+    return !covered[r * n + c] && (!p.mask || p.mask[r][c] === "1");
   }
 
   // The solution rings every word; with a message its cells are shaded and, since every letter
@@ -261,6 +283,9 @@ function drawSheet(p, answers, emblem, credit) {
   });
   // A shape is outlined by the board; the square's frame is the box's border.
   if (p.mask) box.classList.add("sheet__grid--shaped");
+  // One picture to a reader (and one tag in the PDF, not two per row); its letters stay text.
+  drawn.setAttribute("role", "img");
+  drawn.setAttribute("aria-label", (answers ? "לוח הפתרון, " : "לוח התפזורת, ") + n + " על " + n);
   drawn.style.width = drawn.style.height = n * s + "mm";
   box.appendChild(drawn);
   return sheet;

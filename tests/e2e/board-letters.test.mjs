@@ -165,6 +165,26 @@ test('a PDF of a 22×22 sheet reads every row of letters on a line of its own', 
   }
 });
 
+// The PDF route's Chromium writes a tagged PDF, where every element that a reader meets becomes
+// a tag of its own: a set of 80 pages was then mostly tags. The board is one figure, a clue one
+// tag and its answer one; numbers, dashes and the footer none.
+test('a tagged PDF of a 22×22 sheet and its solution: the board one figure a page, each clue and answer one tag', async () => {
+  const name = `/b${served.size}`;
+  served.set(name, printPage({ ...record(22), words: ['אב', 'גד', 'הו'], clues: ['dog', 'a cat', 'חיה'], solution: true }));
+  const context = await session.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(server.base + name);
+  const pdf = (await page.pdf({ preferCSSPageSize: true, printBackground: true, tagged: true })).toString('latin1');
+  await context.close();
+  const tags = pdf.match(/\/Type \/StructElem/g) ?? [];
+  const figures = pdf.match(/\/S \/Figure/g) ?? [];
+  assert.equal(figures.length, 2);
+  // Both pages: the document, the title and subtitle with their texts, the board, 3 clues beside
+  // the puzzle and 3 clues and 3 answers beside the solution, the lists: 26, not the 120 of
+  // a tag a row of letters and a tag a number.
+  assert.ok(tags.length <= 30, `${tags.length} tags`);
+});
+
 test('the board for other views: the cell under a point, rings added and taken away, its letters', async () => {
   const { page, context } = await open(8);
   const got = await page.evaluate(() => {
