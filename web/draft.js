@@ -27,6 +27,7 @@ function draft() {
   if ($("message").value !== "") form.message = $("message").value;
   if ($("clues").checked) form.clues = true;
   if ($("shape").value !== SHAPE_DEFAULT) form.shape = $("shape").value;
+  if ($("perPage").value !== "1") form.perPage = $("perPage").value;
   return form;
 }
 
@@ -112,7 +113,8 @@ function restore(d) {
   $("clues").checked = d.clues === true;
   const shape = str(d.shape);
   $("shape").value = [...$("shape").options].some((o) => o.value === shape) ? shape : SHAPE_DEFAULT;
+  $("perPage").value = ["2", "4"].includes(String(d.perPage)) ? String(d.perPage) : "1";
   // Options in use are shown.
   $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked ||
-    $("shape").value !== SHAPE_DEFAULT;
+    $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1";
 }

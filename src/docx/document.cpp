@@ -2,6 +2,7 @@
 #include "docx/document.h"
 
 #include "docx/clue_list.h"
+#include "docx/cut_pages.h"
 #include "docx/geometry.h"
 #include "docx/grid_table.h"
 #include "docx/markup.h"
@@ -116,7 +117,15 @@ void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void
   std::string out;
   out.reserve(room);
   out += documentStart();
-  for (const Sheet& sheet : sheetsOf(versions)) {
+  // Two or four to a page: the pages of parts, each handed on whole.
+  const int k = versions.empty() || !versions.front().perPage ? 1 : static_cast<int>(*versions.front().perPage);
+  const auto pages = k > 1 ? cutPages(versions, k) : std::vector<std::vector<Sheet>>{};
+  for (size_t i = 0; i < pages.size(); ++i) {
+    appendCutPage(out, pages[i], k, i + 1 < pages.size());
+    put(out);
+    out.clear();
+  }
+  for (const Sheet& sheet : k > 1 ? std::vector<Sheet>{} : sheetsOf(versions)) {
     appendSheet(out, sheet);
     if (sheet.breakAfter) out += kPageBreak;
     put(out);

@@ -33,6 +33,9 @@ struct Puzzle {
   // for a cell of the shape and "0" for one outside it, whose grid cell is
   // then the empty text. nullopt: the whole square, as every board was.
   std::optional<std::vector<std::string>> mask;
+  // Puzzles on one A4 page: 2 (halves, one above the other) or 4 (quarters).
+  // nullopt: one to a page, as every sheet was.
+  std::optional<int64_t> perPage;
 
   // "" when the record can be printed, else kInvalidPuzzle.
   std::string valid() const;
@@ -43,6 +46,10 @@ struct Puzzle {
 bool isLetter(std::string_view cell);
 
 // Whether grid cell (r, c), inside the grid, belongs to the board's shape.
+// The largest board that stays readable k to a page: its cells no smaller
+// than 5 mm on paper. Any size for one to a page.
+inline size_t largestBoard(int64_t perPage) { return perPage == 4 ? 10 : perPage == 2 ? 14 : 25; }
+
 inline bool onShape(const Puzzle& p, size_t r, size_t c) { return !p.mask || (*p.mask)[r][c] == '1'; }
 
 }  // namespace velorin
