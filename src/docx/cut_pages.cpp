@@ -24,6 +24,8 @@ namespace {
 inline constexpr int kPartHeight = 7000;
 // The cell margins inside a part, and the margin kept around its grid.
 inline constexpr int kPartMargin = 108, kGridClear = 200;
+// A cell of 5 mm, and the list's smallest text size (6 pt).
+inline constexpr int kReadableSide = 284, kSmallestList = 12;
 
 int partWidth(int k) { return k == 4 ? kTextWidth / 2 : kTextWidth; }
 
@@ -57,7 +59,7 @@ std::string messageLine(const Sheet& sheet) {
   const Puzzle& p = *sheet.puzzle;
   if (!hasMessage(p)) return "";
   if (sheet.solution) return "המשפט הנסתר: " + *p.message;
-  std::string blanks = "האותיות שנשארו יוצרות משפט: ";
+  std::string blanks = "מצאתם את כל המילים? האותיות שנשארו יוצרות משפט: ";
   for (int group : blankGroups(*p.message)) {
     for (int i = 0; i < group; ++i) blanks += "_";
     blanks += "  ";
@@ -96,16 +98,23 @@ std::vector<std::vector<Sheet>> cutPages(std::span<const Puzzle> versions, int k
   return pages;
 }
 
-int partCellSide(const Sheet& sheet, int k) {
+PartLayout partLayout(const Sheet& sheet, int k) {
   const PartSizes s = sizesOf(k);
   const int n = static_cast<int>(sheet.puzzle->grid.size());
-  const std::string message = messageLine(sheet);
-  const int listLines = linesOf(charactersOf(entriesOf(sheet)), s.list, k) +
-                        (message.empty() ? 0 : linesOf(utf8::length(message), s.list, k));
-  const int text = lineHeight(s.heading, kSafeLinePercent) + 40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 +
-                   120 + listLines * lineHeight(s.list, kSafeLinePercent) + 2 * 30 + 200;
+  const size_t characters = charactersOf(entriesOf(sheet));
+  const size_t message = utf8::length(messageLine(sheet));
   const int across = (partWidth(k) - 2 * kPartMargin - kGridClear) / n;
-  return std::min({cellSide(n), across, (kPartHeight - text) / n});
+  PartLayout layout;
+  for (layout.listSize = s.list; layout.listSize >= kSmallestList; layout.listSize -= 2) {
+    const int listLines =
+        linesOf(characters, layout.listSize, k) + (message ? linesOf(message, layout.listSize, k) : 0);
+    const int text = lineHeight(s.heading, kSafeLinePercent) + 40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 +
+                     120 + listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
+    layout.side = std::min({cellSide(n), across, (kPartHeight - text) / n});
+    if (layout.side >= kReadableSide) break;
+  }
+  layout.listSize = std::max(layout.listSize, kSmallestList);
+  return layout;
 }
 
 void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool breakAfter) {
@@ -132,14 +141,15 @@ void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool 
       const Puzzle& p = *sheet.puzzle;
       out += paragraph(40, "center", run(heading(p, sheet.solution), s.heading, true, kNavy));
       out += paragraph(120, "center", run(subtitle(p, sheet.solution) + labelText(p), s.subtitle, false, kDarkGold));
-      appendGridTable(out, p, sheet.solution, partCellSide(sheet, k));
+      const PartLayout layout = partLayout(sheet, k);
+      appendGridTable(out, p, sheet.solution, layout.side);
       std::string list;
       for (const std::string& entry : entriesOf(sheet)) {
-        if (!list.empty()) list += run("    ", s.list, false, kNavy);
-        list += directionalRuns(entry, RunLook{s.list, false, kNavy, true, RunFont::text}, s.list);
+        if (!list.empty()) list += run("    ", layout.listSize, false, kNavy);
+        list += directionalRuns(entry, RunLook{layout.listSize, false, kNavy, true, RunFont::text}, layout.listSize);
       }
       const std::string message = messageLine(sheet);
-      if (!message.empty()) list += R"(<w:r><w:br/></w:r>)" + run(message, s.list, true, kNavy);
+      if (!message.empty()) list += R"(<w:r><w:br/></w:r>)" + run(message, layout.listSize, true, kNavy);
       out += paragraph(120, 0, "center", list);
     } else {
       out += paragraph(0, "center", "");

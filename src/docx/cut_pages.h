@@ -22,8 +22,13 @@ std::vector<std::vector<Sheet>> cutPages(std::span<const Puzzle> versions, int k
 // `breakAfter`.
 void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool breakAfter);
 
-// The cell side of a sheet in its part, in twips: the part's room for the
-// grid after its texts, at most the full page's side.
-int partCellSide(const Sheet& sheet, int k);
+// A sheet in its part: the grid's cell side in twips (the part's room for
+// the grid after its texts, at most the full page's side), and the list's
+// text size in half-points, the largest that leaves the cells 5 mm, else
+// the smallest.
+struct PartLayout {
+  int side = 0, listSize = 0;
+};
+PartLayout partLayout(const Sheet& sheet, int k);
 
 }  // namespace velorin
