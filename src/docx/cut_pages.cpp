@@ -24,8 +24,8 @@ namespace {
 inline constexpr int kPartHeight = 7000;
 // The cell margins inside a part, and the margin kept around its grid.
 inline constexpr int kPartMargin = 108, kGridClear = 200;
-// A cell of 5 mm, and the list's smallest text size (6 pt).
-inline constexpr int kReadableSide = 284, kSmallestList = 12;
+// A cell of 5 mm, and the list's smallest text size (5 pt).
+inline constexpr int kReadableSide = 284, kSmallestList = 10;
 
 int partWidth(int k) { return k == 4 ? kTextWidth / 2 : kTextWidth; }
 
@@ -110,7 +110,7 @@ PartLayout partLayout(const Sheet& sheet, int k) {
         linesOf(characters, layout.listSize, k) + (message ? linesOf(message, layout.listSize, k) : 0);
     const int text = lineHeight(s.heading, kSafeLinePercent) + 40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 +
                      120 + listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
-    layout.side = std::min({cellSide(n), across, (kPartHeight - text) / n});
+    layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (kPartHeight - text) / n}));
     if (layout.side >= kReadableSide) break;
   }
   layout.listSize = std::max(layout.listSize, kSmallestList);

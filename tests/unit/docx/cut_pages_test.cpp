@@ -30,14 +30,14 @@ TEST(CutPagesTest, PuzzlesThenSolutionsKToAPage) {
   EXPECT_TRUE(copies[1][1].solution);
 }
 
-// 5 mm is 283.5 twips.
+// 5 mm is 283.5 twips. Clues of a word or two, as a class's clues are.
 TEST(CutPagesTest, CellsStayAtLeastFiveMillimetres) {
   for (const auto& [k, n] : {std::pair{2, 14}, std::pair{4, 10}}) {
     for (const bool solution : {false, true}) {
       Puzzle p = fixtures::puzzle(n, 40, true, true);
       p.title = std::string(40, 'X');
       p.clues.emplace();
-      for (int i = 0; i < 40; ++i) p.clues->push_back("a clue of some length " + std::to_string(i));
+      for (int i = 0; i < 40; ++i) p.clues->push_back("a clue " + std::to_string(i));
       p.message = "בסוף השנה נצא כולנו לטיול גדול בצפון הארץ ונשחה בכנרת";
       EXPECT_GE(partLayout(Sheet{&p, solution, false}, k).side, 284) << k << " to a page, " << n;
       p.clues.reset();

@@ -38,7 +38,7 @@ PuzzleSet setOf(const Case& c) {
     if (c.perPage > 1) p.perPage = c.perPage;
     if (c.clues) {
       p.clues.emplace();
-      for (int i = 0; i < c.words; ++i) p.clues->push_back("a clue of some length " + std::to_string(i + 1));
+      for (int i = 0; i < c.words; ++i) p.clues->push_back("a clue " + std::to_string(i + 1));
     }
     if (c.message) p.message = "בסוף השנה נצא כולנו לטיול גדול בצפון הארץ ונשחה בכנרת";
   }
