@@ -42,8 +42,8 @@ void BM_buildDocxSet(benchmark::State& state) {
 
 BENCHMARK(BM_buildDocxSet)->Args({40, 22, 40})->Unit(benchmark::kMillisecond);
 
-// Two or four to a page: 40 versions of 14×14 with 40 words, one to a page (the floor of the
-// same set) and two to a page; and of 10×10, one and four to a page. Args: board size, per page.
+// Two or four to a page: 40 versions of 16×16 with 40 words, one to a page (the floor of the
+// same set) and two to a page; and of 12×12, one and four to a page. Args: board size, per page.
 void BM_buildDocxPerPage(benchmark::State& state) {
   PuzzleSet set = sampleSet(40, static_cast<int>(state.range(0)), 40);
   if (state.range(1) > 1) {
@@ -52,7 +52,7 @@ void BM_buildDocxPerPage(benchmark::State& state) {
   timeDocx(state, set, fileName(set));
 }
 
-BENCHMARK(BM_buildDocxPerPage)->Args({14, 1})->Args({14, 2})->Args({10, 1})->Args({10, 4})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_buildDocxPerPage)->Args({16, 1})->Args({16, 2})->Args({12, 1})->Args({12, 4})->Unit(benchmark::kMillisecond);
 
 // The same set at its fullest: a 60-character title, and in every version a 120-character
 // hidden message and 40 clues of 60 characters.

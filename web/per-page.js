@@ -7,7 +7,7 @@
 // Gives: previewPage, showPerPageHint
 
 // The largest board for each choice (the program checks the same limits).
-const PER_PAGE_MAX = { 2: 14, 4: 10 };
+const PER_PAGE_MAX = { 2: 16, 4: 12 };
 const PER_PAGE_NAME = { 2: "שתי תפזורות בעמוד", 4: "ארבע תפזורות בעמוד" };
 
 function perPageChoice() {
@@ -58,8 +58,9 @@ function previewPage(puzzles, i, answers) {
 function showPerPageHint(versions) {
   const k = perPageChoice();
   $("perPageHint").textContent = k === 1
-    ? "שתיים בעמוד: לוח עד 14 × 14. ארבע בעמוד: לוח עד 10 × 10. כך האותיות נשארות ברורות."
+    ? "שתיים בעמוד: לוח עד " + PER_PAGE_MAX[2] + " × " + PER_PAGE_MAX[2] + ". ארבע בעמוד: לוח עד " + PER_PAGE_MAX[4] +
+      " × " + PER_PAGE_MAX[4] + ". כך האותיות נשארות ברורות."
     : (versions > 1 ? "הגרסאות יודפסו זו ליד זו, לגזירה. " : "התפזורת תודפס " + (k === 2 ? "פעמיים" : "ארבע פעמים") +
-      " באותו עמוד, לגזירה. ") + "הפתרונות באותו סידור, בעמודים משלהם. אפשר לוח עד " + PER_PAGE_MAX[k] +
-      " × " + PER_PAGE_MAX[k] + ".";
+      " באותו עמוד, לגזירה. ") + (k === 2 ? "כל תפזורת בחצי דף, לרוחב: סובבו את הדף וגזרו לאורך הקו. " : "") +
+      "הפתרונות באותו סידור, בעמודים משלהם. אפשר לוח עד " + PER_PAGE_MAX[k] + " × " + PER_PAGE_MAX[k] + ".";
 }

@@ -4,10 +4,13 @@
 // fills its page with copies of itself, and its solution page with copies of the solution.
 // The print page and the studio preview both lay out with it, so they and the PDF look alike.
 //
-// A half holds a landscape sheet (297 x 210 mm) at 1/sqrt(2), a quarter a portrait one at 1/2:
-// each fills its part of the page exactly, with every proportion of the full sheet.
+// Each part holds the full sheet, scaled: a quarter at 1/2, and a half at 1/sqrt(2), turned a
+// quarter to the left, as an A5 sheet: read with the page turned on its side, the first of the
+// two stands on the right, as the Word document's landscape page has them. Both keep every
+// proportion of the sheet, and so the letters stay large: on a half the cells are larger than on
+// a full sheet of the same board beside a long list turned the other way.
 var sheetPages = (function () {
-  var SCALE = { 2: Math.SQRT1_2, 4: 0.5 };
+  var FIT = { 2: "translateY(148.5mm) rotate(-90deg) scale(" + Math.SQRT1_2 + ")", 4: "scale(0.5)" };
 
   function perPageOf(versions) {
     var k = versions[0] && versions[0].perPage;
@@ -39,7 +42,7 @@ var sheetPages = (function () {
       var cell = document.createElement("div");
       cell.className = "sheets__slot";
       var sheet = drawSheet(slot.puzzle, slot.answers, emblem, credit);
-      sheet.style.transform = "scale(" + SCALE[k] + ")";
+      sheet.style.transform = FIT[k];
       cell.appendChild(sheet);
       div.appendChild(cell);
     });

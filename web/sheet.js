@@ -19,9 +19,7 @@ function drawSheet(p, answers, emblem, credit) {
   var label = typeof p.label === "string" && p.label !== "" ? p.label : null;
   var message = typeof p.message === "string" && p.message !== "" ? p.message : null;
   var clues = Array.isArray(p.clues) ? p.clues : null;
-  // Two to a page, a sheet is landscape (sheet-pages.js): its list has two columns more.
-  var wide = p.perPage === 2;
-  var cols = (words.length > 24 ? 5 : words.length >= 7 ? 4 : 3) + (wide ? 2 : 0);
+  var cols = words.length > 24 ? 5 : words.length >= 7 ? 4 : 3;
 
   function el(tag, cls, text) {
     var e = document.createElement(tag);
@@ -146,7 +144,7 @@ function drawSheet(p, answers, emblem, credit) {
     return line;
   }
 
-  var sheet = el("div", wide ? "sheet sheet--wide" : "sheet");
+  var sheet = el("div", "sheet");
   sheet.appendChild(el("div", "sheet__frame"));
   sheet.appendChild(el("h1", "sheet__title", answers ? "פתרון: " + title : title));
   sheet.appendChild(subtitle());
@@ -185,7 +183,7 @@ function drawSheet(p, answers, emblem, credit) {
   // to spare): it is measured once for the sheets that show the same texts, as a set's versions
   // do, and kept with drawSheet.
   var wanted = Math.min(15, 178 / n, (withList ? 172 : 200) / n);
-  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList()].concat(wide ? [wide] : []));
+  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList()]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {

@@ -20,14 +20,15 @@ using namespace geometry;
 
 namespace {
 
-// A part's height: half the text area less the closing paragraph's line.
-inline constexpr int kPartHeight = 7000;
+// A part's height: a quarter's is half the text area, a half's (on the page
+// turned on its side) the whole of it, less the closing paragraph's line.
+int partHeight(int k) { return k == 4 ? 7000 : kPageWidth - kMarginTop - kMarginBottom - 400; }
 // The cell margins inside a part, and the margin kept around its grid.
 inline constexpr int kPartMargin = 108, kGridClear = 200;
 // A cell of 5 mm, and the list's smallest text size (5 pt).
 inline constexpr int kReadableSide = 284, kSmallestList = 10;
 
-int partWidth(int k) { return k == 4 ? kTextWidth / 2 : kTextWidth; }
+int partWidth(int k) { return k == 4 ? kTextWidth / 2 : (kPageHeight - kMarginLeft - kMarginRight) / 2; }
 
 // Text sizes in a part, in half-points: the full sheet's, scaled as the
 // print page scales its sheet into a half (0.7) or a quarter (0.5).
@@ -110,7 +111,7 @@ PartLayout partLayout(const Sheet& sheet, int k) {
         linesOf(characters, layout.listSize, k) + (message ? linesOf(message, layout.listSize, k) : 0);
     const int text = lineHeight(s.heading, kSafeLinePercent) + 40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 +
                      120 + listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
-    layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (kPartHeight - text) / n}));
+    layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (partHeight(k) - text) / n}));
     if (layout.side >= kReadableSide) break;
   }
   layout.listSize = std::max(layout.listSize, kSmallestList);
@@ -119,7 +120,7 @@ PartLayout partLayout(const Sheet& sheet, int k) {
 
 void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool breakAfter) {
   const PartSizes s = sizesOf(k);
-  const int columns = k == 4 ? 2 : 1;
+  const int columns = 2, rows = k / 2;
   const std::string width = std::to_string(partWidth(k));
   // The cut lines between the parts: dashed and pale, none around the page.
   out += tableStart();
@@ -130,9 +131,9 @@ void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool 
   out += "</w:tblBorders></w:tblPr><w:tblGrid>";
   for (int c = 0; c < columns; ++c) out += R"(<w:gridCol w:w=")" + width + R"("/>)";
   out += "</w:tblGrid>";
-  for (int at = 0; at < 2 * columns; ++at) {
+  for (int at = 0; at < rows * columns; ++at) {
     if (at % columns == 0) {
-      out += R"(<w:tr><w:trPr><w:cantSplit/><w:trHeight w:val=")" + std::to_string(kPartHeight) +
+      out += R"(<w:tr><w:trPr><w:cantSplit/><w:trHeight w:val=")" + std::to_string(partHeight(k)) +
              R"(" w:hRule="exact"/></w:trPr>)";
     }
     out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/><w:vAlign w:val="center"/></w:tcPr>)";

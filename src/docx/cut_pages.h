@@ -15,8 +15,9 @@ namespace velorin {
 // solution page with k copies of the solution.
 std::vector<std::vector<Sheet>> cutPages(std::span<const Puzzle> versions, int k);
 
-// One page, appended to `out`: a table of k parts of the text area (one
-// column of two halves, or two columns of two), each part holding a sheet's
+// One page, appended to `out`: a table of k parts of the text area (two
+// halves side by side on a page turned on its side, or two rows of two
+// quarters), each part holding a sheet's
 // heading, subtitle, grid and list, and an empty part where the page runs
 // out of sheets. A paragraph follows it, with a page break when
 // `breakAfter`.

@@ -63,8 +63,8 @@ const bad = [
   ['a mask as one text', json({ ...shaped(), mask: DIAMOND.join('') })],
   ...[1, 3, 0, '2', '4', [2], true, 2.5].map((perPage) => [`perPage ${JSON.stringify(perPage)}`, json(puzzle({ perPage }))]),
   ['perPage 2.0', json(puzzle()).replace(/}$/, ',"perPage":2.0}')],
-  ['a board of 15 two to a page', json(puzzle({ grid: grid(15), perPage: 2 }))],
-  ['a board of 11 four to a page', json(puzzle({ grid: grid(11), perPage: 4 }))],
+  ['a board of 17 two to a page', json(puzzle({ grid: grid(17), perPage: 2 }))],
+  ['a board of 13 four to a page', json(puzzle({ grid: grid(13), perPage: 4 }))],
   ['a set of two layouts', json([puzzle({ perPage: 2 }), puzzle({ perPage: 4 })])],
 ];
 
@@ -82,8 +82,8 @@ const good = [
   // The mask comes back byte for byte after every other member.
   ['a shaped board', (({ mask, ...rest }) => ({ ...rest, label: 'א׳', mask }))(shaped())],
   // Two or four to a page: written back last, at the largest boards that allow it.
-  ['two to a page', puzzle({ grid: grid(14), label: 'ב׳', perPage: 2 })],
-  ['four to a page', puzzle({ grid: grid(10), perPage: 4 })],
+  ['two to a page', puzzle({ grid: grid(16), label: 'ב׳', perPage: 2 })],
+  ['four to a page', puzzle({ grid: grid(12), perPage: 4 })],
   ['a shape of two cells', { ...shaped(['00000', '00000', '00110', '00000', '00000']), places: [{ r: 2, c: 2, dr: 0, dc: 1, n: 2 }] }],
 ];
 

@@ -32,7 +32,7 @@ TEST(CutPagesTest, PuzzlesThenSolutionsKToAPage) {
 
 // 5 mm is 283.5 twips. Clues of a word or two, as a class's clues are.
 TEST(CutPagesTest, CellsStayAtLeastFiveMillimetres) {
-  for (const auto& [k, n] : {std::pair{2, 14}, std::pair{4, 10}}) {
+  for (const auto& [k, n] : {std::pair{2, 16}, std::pair{4, 12}}) {
     for (const bool solution : {false, true}) {
       Puzzle p = fixtures::puzzle(n, 40, true, true);
       p.title = std::string(40, 'X');

@@ -1,5 +1,6 @@
 // Two or four puzzles to a page in a real word processor: LibreOffice prints exactly the pages the
-// layout promises (puzzles, then solutions, k to a page), each A4 and each holding its k sheets,
+// layout promises (puzzles, then solutions, k to a page), each A4 (on its side when two to a page:
+// two A5 halves) and each holding its k sheets,
 // also at the largest boards allowed and with the fullest texts.
 #include <gtest/gtest.h>
 
@@ -51,11 +52,11 @@ TEST(LibreOfficePerPageTest, PagesHoldTheirSheetsAndCountExactly) {
   }
   const std::vector<Case> cases = {
       {"one", 30, 14, 20, 1, false, false, 30, 30},
-      {"halves", 30, 14, 40, 2, false, false, 15, 15},
-      {"quarters", 30, 10, 40, 4, false, false, 8, 8},
-      {"copies-halves", 1, 14, 40, 2, false, false, 1, 1},
-      {"copies-quarters", 1, 10, 40, 4, true, true, 1, 1},
-      {"clues-halves", 3, 14, 40, 2, true, true, 2, 2},
+      {"halves", 30, 16, 40, 2, false, false, 15, 15},
+      {"quarters", 30, 12, 40, 4, false, false, 8, 8},
+      {"copies-halves", 1, 16, 40, 2, false, false, 1, 1},
+      {"copies-quarters", 1, 12, 40, 4, true, true, 1, 1},
+      {"clues-halves", 3, 16, 40, 2, true, true, 2, 2},
   };
   TempDir dir;
   std::vector<std::string> names;
@@ -76,7 +77,10 @@ TEST(LibreOfficePerPageTest, PagesHoldTheirSheetsAndCountExactly) {
     const int pages = c.puzzlePages + c.solutionPages;
     ASSERT_EQ(pageCount(pdf), pages);
     const std::string sizes = fixtures::output("pdfinfo -f 1 -l " + std::to_string(pages) + " '" + pdf.string() + "'");
-    EXPECT_EQ(count(sizes, "595.304 x 841.89 pts (A4)"), static_cast<size_t>(pages)) << sizes;
+    // Two to a page, the page lies on its side.
+    EXPECT_EQ(count(sizes, c.perPage == 2 ? "841.89 x 595.304 pts (A4)" : "595.304 x 841.89 pts (A4)"),
+              static_cast<size_t>(pages))
+        << sizes;
     // Each page's sheets: k of them, fewer only on the last page of the puzzles and of the solutions.
     const int k = c.perPage, copies = c.versions == 1 ? k : 1;
     for (int page = 1; page <= pages; ++page) {

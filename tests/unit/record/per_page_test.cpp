@@ -25,7 +25,7 @@ std::string body(size_t n, const std::string& perPage) {
 
 // Written back byte for byte, last of the members; without it, as every record was.
 TEST(PerPageTest, WireFormRoundTrips) {
-  for (const auto& [n, perPage] : {std::pair{14u, "2"}, std::pair{10u, "4"}, std::pair{25u, ""}}) {
+  for (const auto& [n, perPage] : {std::pair{16u, "2"}, std::pair{12u, "4"}, std::pair{25u, ""}}) {
     const std::string posted = body(n, perPage);
     const auto read = readPuzzle(posted);
     ASSERT_TRUE(read) << posted;
@@ -48,7 +48,7 @@ TEST_P(BadPerPageTest, GivesTheOneError) { EXPECT_FALSE(readPuzzle(body(GetParam
 INSTANTIATE_TEST_SUITE_P(
     Values, BadPerPageTest,
     testing::Values(Bad{8, "1"}, Bad{8, "3"}, Bad{8, "0"}, Bad{8, "-2"}, Bad{8, "2.0"}, Bad{8, "\"2\""},
-                    Bad{8, "[2]"}, Bad{8, "true"}, Bad{15, "2"}, Bad{11, "4"}, Bad{25, "4"}));
+                    Bad{8, "[2]"}, Bad{8, "true"}, Bad{17, "2"}, Bad{13, "4"}, Bad{25, "4"}));
 
 // A set is cut from the same pages: every version carries the same perPage.
 TEST(PerPageTest, ASetSharesItsLayout) {
