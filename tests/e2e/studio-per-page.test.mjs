@@ -5,9 +5,16 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { api } from '../harness/http.mjs';
 import { browserSession } from '../harness/session.mjs';
-import { openStudio, openOptions, build, sentRecord, WORDS } from '../harness/studio.mjs';
+import { openStudio, openOptions, sentRecord, WORDS } from '../harness/studio.mjs';
 
 const session = browserSession();
+
+// The build button, as the harness's build, for a page that holds several sheets: the note, or "".
+async function build(page) {
+  await page.click('#make');
+  await page.locator('#stage .paper > .sheet').waitFor();
+  return (await page.isVisible('#warn')) ? page.textContent('#warn') : '';
+}
 
 // The preview's page: its parts, and in each the subtitle of its sheet.
 const preview = (page) => page.locator('.paper > .sheets .sheets__slot .sheet__sub').allTextContents();
