@@ -1,6 +1,7 @@
 // How long a Word document takes to build, and how large it is, for the
 // smallest and the largest puzzles the page makes, and for the largest class
-// set: 40 versions of 22×22 with 40 words, each with its solution page.
+// set: 40 versions of 22×22 with 40 words, each with its solution page; and sets two or four
+// to a page beside the same sets one to a page.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -40,6 +41,18 @@ void BM_buildDocxSet(benchmark::State& state) {
 }
 
 BENCHMARK(BM_buildDocxSet)->Args({40, 22, 40})->Unit(benchmark::kMillisecond);
+
+// Two or four to a page: 40 versions of 16×16 with 40 words, one to a page (the floor of the
+// same set) and two to a page; and of 12×12, one and four to a page. Args: board size, per page.
+void BM_buildDocxPerPage(benchmark::State& state) {
+  PuzzleSet set = sampleSet(40, static_cast<int>(state.range(0)), 40);
+  if (state.range(1) > 1) {
+    for (Puzzle& p : set.versions) p.perPage = state.range(1);
+  }
+  timeDocx(state, set, fileName(set));
+}
+
+BENCHMARK(BM_buildDocxPerPage)->Args({16, 1})->Args({16, 2})->Args({12, 1})->Args({12, 4})->Unit(benchmark::kMillisecond);
 
 // The same set at its fullest: a 60-character title, and in every version a 120-character
 // hidden message and 40 clues of 60 characters.

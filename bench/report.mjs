@@ -59,6 +59,9 @@ const docx60 = docxCase('BM_buildDocx/25/60', 'buildDocx 25×25 with 60 words');
 // The class sets of 40 versions: plain, and at their fullest.
 const docxSet = docxCase('BM_buildDocxSet/40/22/40', 'buildDocx of the set of 40');
 const docxFullest = docxCase('BM_buildDocxFullestSet', 'buildDocx of the fullest set of 40');
+// Two and four to a page, beside the same sets one to a page.
+const [docxOne16, docxHalves, docxOne12, docxQuarters] = ['16/1', '16/2', '12/1', '12/4'].map((args) =>
+  docxCase('BM_buildDocxPerPage/' + args, 'buildDocx of 40 versions, ' + args));
 need(pdf.setApi, 'the PDF export of the set of 40');
 need(pdf.setRssKiB, 'the memory after the set of 40');
 const kb = (bytes) => `${(bytes / 1024).toFixed(0)} KB`;
@@ -133,6 +136,9 @@ const rows = [
   ['`buildDocx` of a class set, 40 versions of 22×22 with solutions (80 pages); at its fullest (messages, clues)',
     `${ms(docxSet.cpu)} (CPU time), ${kb(docxSet.bytes)}; ${ms(docxFullest.cpu)}, ${kb(docxFullest.bytes)}`,
     `wall ${ms(docxSet.real)}; ${ms(docxFullest.real)}`, '≤ 100 ms, ≤ 1 MB'],
+  ['`buildDocx` of 40 versions of 16×16 two to a page (40 pages); of 12×12 four to a page (20 pages)',
+    `${ms(docxHalves.cpu)} (CPU time); ${ms(docxQuarters.cpu)}`,
+    `one to a page (80 pages) ${ms(docxOne16.cpu)}; ${ms(docxOne12.cpu)}`, '≤ 100 ms'],
   ['`/api/pdf` of that set at its fullest (80 pages)',
     `${(pdf.setApi / 1000).toFixed(2)} s, ${kb(need(pdf.setBytes, 'the set\'s PDF size'))}`,
     pdf.setDirect ? `the same page from the command line ${(pdf.setDirect / 1000).toFixed(2)} s (${ratio(pdf.setApi, pdf.setDirect)}); `

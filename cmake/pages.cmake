@@ -32,6 +32,9 @@ read_with_includes(solve-app.js solve_script)
 read_with_includes(board.js board_script)
 read_with_includes(sheet.js sheet_script)
 string(PREPEND sheet_script "${board_script}\n")
+# Then the sheets' layout on the page, which draws them with the sheet script.
+read_with_includes(sheet-pages.js pages_script)
+string(APPEND sheet_script "\n${pages_script}")
 base64_of_file("${WEB}/emblem.png" emblem)
 base64_of_file("${WEB}/logo.webp" logo)
 

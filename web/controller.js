@@ -1,12 +1,13 @@
 // The studio page's controller: builds and holds the puzzle or the class set, draws and scales
 // the preview of the version shown, prints and saves through the program, runs the terms dialog,
 // and wires it all up at load.
-// Takes: CREDIT, EMBLEM, drawSheet, HINTS, LEVEL_NAMES, makeSet, warmUp, $, isolate, hideToast,
+// Takes: CREDIT, HINTS, LEVEL_NAMES, warmUp, $, isolate, hideToast,
 // Takes: toast, shield, checkedLevel, readWords, clampVersions, showVersionMode, buildOptions,
 // Takes: updateCount, showCluesHint, showMessageFit, showWarn, showBuilt, call, UNREAD,
 // Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
 // Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom, SHAPES,
-// Takes: SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE
+// Takes: SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE, makePages, previewPage, perPageChoice, fitsPerPage,
+// Takes: perPageNote, showPerPageHint, sameVersions
 // Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
 // Gives: drawAhead, forget, SHEET_PX, stageRoom, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
 // Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
@@ -33,7 +34,9 @@ function busy(on, text) {
 // the notes change.
 function build() {
   const form = buildOptions();
-  const result = (form.large ? makeLarge : makeSet)(readWords(), form);
+  // Large print takes a whole page for each puzzle.
+  const result = form.large && perPageChoice() !== 1 ? { notes: [LARGE_NOTE.perPage], puzzles: null }
+    : (form.large ? makeLarge : makePages)(readWords(), form);
   showWarn(result.notes);
   if (result.puzzles === null) return;
   puzzles = result.puzzles;
@@ -70,7 +73,7 @@ const drawn = new Map();
 
 function sheetOf(i) {
   const key = i + ":" + view;
-  const sheet = drawn.get(key) || drawSheet(puzzles[i], view === "answers", EMBLEM, CREDIT);
+  const sheet = drawn.get(key) || previewPage(puzzles, i, view === "answers");
   if (puzzles.length > 1) drawn.set(key, sheet);
   return sheet;
 }
@@ -252,6 +255,7 @@ live("size", "change", showMessageFit);
 live("shape", "change");
 // Boards that large print fits take the switch at once; larger ones at the next build.
 live("large", "change", () => {
+  if ($("large").checked && perPageChoice() !== 1) return showWarn([LARGE_NOTE.perPage]);
   if (!puzzles) return;
   if (puzzles[0].grid.length > LARGE_MAX) {
     if ($("large").checked) showWarn([LARGE_NOTE.rebuild]);
@@ -270,7 +274,21 @@ live("clues", "change", () => {
   showMessageFit();
 });
 live("message", "input", showMessageFit);
-live("versions", "input");
+live("versions", "input", () => showPerPageHint(sameVersions()));
+// A built puzzle takes a new choice at once where its board fits it; else the note says why not.
+live("perPage", "change", () => {
+  showPerPageHint(sameVersions());
+  const k = perPageChoice();
+  if (k !== 1 && $("large").checked) return showWarn([LARGE_NOTE.perPage]);
+  if (!puzzles) return;
+  const n = puzzles[0].grid.length;
+  if (!fitsPerPage(k, n)) return showWarn([perPageNote(k, n, false)]);
+  showWarn([]);
+  editPuzzles((p) => {
+    if (k === 1) delete p.perPage;
+    else p.perPage = k;
+  });
+});
 // The box shows the count that is used.
 $("versions").addEventListener("change", () => {
   $("versions").value = String(clampVersions($("versions").value));
@@ -383,6 +401,7 @@ call("/api/state").then((state) => {
   else if (state.draft !== undefined && state.draft !== null) restore(state.draft);
   showLevelHint();
   showCluesHint();
+  showPerPageHint(sameVersions());
   updateCount();
   showMessageFit();
   // The program gets what the browser kept, which also drops the kept copy.

@@ -28,6 +28,7 @@ function draft() {
   if ($("clues").checked) form.clues = true;
   if ($("shape").value !== SHAPE_DEFAULT) form.shape = $("shape").value;
   if ($("large").checked) form.large = true;
+  if ($("perPage").value !== "1") form.perPage = $("perPage").value;
   return form;
 }
 
@@ -114,7 +115,8 @@ function restore(d) {
   const shape = str(d.shape);
   $("shape").value = [...$("shape").options].some((o) => o.value === shape) ? shape : SHAPE_DEFAULT;
   $("large").checked = d.large === true;
+  $("perPage").value = ["2", "4"].includes(String(d.perPage)) ? String(d.perPage) : "1";
   // Options in use are shown.
   $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked ||
-    $("shape").value !== SHAPE_DEFAULT || $("large").checked;
+    $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1" || $("large").checked;
 }

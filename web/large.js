@@ -18,6 +18,8 @@ const LARGE_NOTE = {
     n + " × " + n + " לא נבנה. בחרו גודל קטן יותר או \"אוטומטי\", או בטלו את האותיות הגדולות.",
   full: "באותיות גדולות הלוח יכול להיות לכל היותר " + LARGE_MAX + " × " + LARGE_MAX +
     ", ולא כל המילים נכנסות בו. הורידו מילים, או בטלו את האותיות הגדולות.",
+  // Large print and two or four to a page do not go together: a half or a quarter would shrink the letters.
+  perPage: "אותיות גדולות מודפסות תפזורת אחת בעמוד: בחרו \"תפזורת אחת בעמוד\", או בטלו את האותיות הגדולות.",
   // The switch turned on over a board larger than that.
   rebuild: "הלוח שבתצוגה גדול מ־" + LARGE_MAX + " × " + LARGE_MAX +
     ": לחצו על \"ערבוב מחדש\" כדי לבנות אותו מחדש באותיות גדולות.",

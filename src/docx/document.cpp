@@ -2,6 +2,7 @@
 #include "docx/document.h"
 
 #include "docx/clue_list.h"
+#include "docx/cut_pages.h"
 #include "docx/geometry.h"
 #include "docx/grid_table.h"
 #include "docx/markup.h"
@@ -27,15 +28,17 @@ std::string levelName(const std::string& level) {
   return "בינונית";
 }
 
-std::string sectionProperties() {
+// Two to a page, the page lies on its side: two A5 halves side by side.
+std::string sectionProperties(bool landscape) {
   auto q = [](int v) {
     std::string quoted = "\"";
     quoted += std::to_string(v);
     quoted += '"';
     return quoted;
   };
-  return R"(<w:sectPr><w:footerReference w:type="default" r:id="rIdFooter"/><w:pgSz w:w=)" + q(kPageWidth) +
-         " w:h=" + q(kPageHeight) + "/><w:pgMar w:top=" + q(kMarginTop) + " w:right=" + q(kMarginRight) +
+  const std::string size = landscape ? "w:w=" + q(kPageHeight) + " w:h=" + q(kPageWidth) + R"( w:orient="landscape")"
+                                     : "w:w=" + q(kPageWidth) + " w:h=" + q(kPageHeight);
+  return R"(<w:sectPr><w:footerReference w:type="default" r:id="rIdFooter"/><w:pgSz )" + size + "/><w:pgMar w:top=" + q(kMarginTop) + " w:right=" + q(kMarginRight) +
          " w:bottom=" + q(kMarginBottom) + " w:left=" + q(kMarginLeft) +
          R"( w:header="500" w:footer="450" w:gutter="0"/><w:bidi/></w:sectPr>)";
 }
@@ -45,7 +48,7 @@ std::string documentStart() {
          ns::kRelationships + R"("><w:body>)";
 }
 
-std::string documentEnd() { return sectionProperties() + "</w:body></w:document>"; }
+std::string documentEnd(bool landscape) { return sectionProperties(landscape) + "</w:body></w:document>"; }
 
 // In a set of the three levels each version's label is its level's name, which then names the
 // level once: "רמה" before the label, and no level in the text before it.
@@ -116,13 +119,21 @@ void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void
   std::string out;
   out.reserve(room);
   out += documentStart();
-  for (const Sheet& sheet : sheetsOf(versions)) {
+  // Two or four to a page: the pages of parts, each handed on whole.
+  const int k = versions.empty() || !versions.front().perPage ? 1 : static_cast<int>(*versions.front().perPage);
+  const auto pages = k > 1 ? cutPages(versions, k) : std::vector<std::vector<Sheet>>{};
+  for (size_t i = 0; i < pages.size(); ++i) {
+    appendCutPage(out, pages[i], k, i + 1 < pages.size());
+    put(out);
+    out.clear();
+  }
+  for (const Sheet& sheet : k > 1 ? std::vector<Sheet>{} : sheetsOf(versions)) {
     appendSheet(out, sheet);
     if (sheet.breakAfter) out += kPageBreak;
     put(out);
     out.clear();
   }
-  out += documentEnd();
+  out += documentEnd(k == 2);
   put(out);
 }
 

@@ -36,7 +36,9 @@ std::string documentXML(const Puzzle& p);
 
 // The same for the versions of a set, in their order (see sheetsOf), handed
 // to `put` in pieces of about a page, so that the whole never has to be
-// held at once. One version gives the single puzzle's text.
+// held at once. One version gives the single puzzle's text. Versions with
+// a perPage go two or four to a page (cut_pages.h); two to a page, the
+// pages lie on their side.
 void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put);
 
 }  // namespace velorin

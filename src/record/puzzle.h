@@ -36,6 +36,9 @@ struct Puzzle {
   // Large print: letters of at least 12 mm and a word list of 16 pt, on
   // boards of at most kLargeMax. Only true when given; nullopt: normal print.
   std::optional<bool> large;
+  // Puzzles on one A4 page: 2 (halves, one above the other) or 4 (quarters).
+  // nullopt: one to a page, as every sheet was.
+  std::optional<int64_t> perPage;
 
   // "" when the record can be printed, else kInvalidPuzzle.
   std::string valid() const;
@@ -51,6 +54,10 @@ inline bool isLarge(const Puzzle& p) { return p.large.value_or(false); }
 bool isLetter(std::string_view cell);
 
 // Whether grid cell (r, c), inside the grid, belongs to the board's shape.
+// The largest board that stays readable k to a page: its cells no smaller
+// than 5 mm on paper. Any size for one to a page.
+inline size_t largestBoard(int64_t perPage) { return perPage == 4 ? 12 : perPage == 2 ? 16 : 25; }
+
 inline bool onShape(const Puzzle& p, size_t r, size_t c) { return !p.mask || (*p.mask)[r][c] == '1'; }
 
 }  // namespace velorin

@@ -12,6 +12,9 @@ std::string PuzzleSet::valid() const {
   for (const Puzzle& p : versions) {
     if (!p.valid().empty()) return invalid;
   }
+  // The versions are cut from the same pages: one layout for all.
+  const auto samePages = [&](const Puzzle& p) { return p.perPage == versions.front().perPage; };
+  if (!std::all_of(versions.begin(), versions.end(), samePages)) return invalid;
   // Versions of one level are one worksheet in several shuffles: one board size.
   const Puzzle& first = versions.front();
   const auto sameLevel = [&](const Puzzle& p) { return p.level == first.level; };

@@ -77,6 +77,10 @@ std::string Puzzle::valid() const {
   if ((words && words->size() > 60) || (places && places->size() > 60)) return invalid;
   if (mask && !validMask(*mask, grid.size())) return invalid;
   if (large && (!*large || grid.size() > kLargeMax)) return invalid;
+  // Two or four to a page only where the board stays readable there.
+  if (perPage && ((*perPage != 2 && *perPage != 4) || grid.size() > largestBoard(*perPage))) return invalid;
+  // Large print needs a whole page: its letters would shrink in a half or a quarter.
+  if (large && perPage) return invalid;
   for (size_t r = 0; r < grid.size(); ++r) {
     if (static_cast<int64_t>(grid[r].size()) != n) return invalid;
     for (size_t c = 0; c < grid[r].size(); ++c) {

@@ -49,6 +49,12 @@ bool readInteger(const Value& v, int64_t& out) {
   return true;
 }
 
+bool readOptionalInteger(const Value& v, std::optional<int64_t>& out) {
+  if (v.IsNull()) return out.reset(), true;
+  out.emplace();
+  return readInteger(v, *out);
+}
+
 template <typename T, typename ReadItem>
 bool readList(const Value& v, std::vector<T>& out, ReadItem readItem) {
   out.clear();
@@ -102,6 +108,7 @@ bool readRecord(const Value& root, Puzzle& p) {
             : key == "clues"      ? readOptionalList(v, p.clues, readText)
             : key == "mask"       ? readOptionalList(v, p.mask, readText)
             : key == "large"      ? readOptionalBool(v, p.large)
+            : key == "perPage"    ? readOptionalInteger(v, p.perPage)
                                   : true;
     if (!ok) return false;
   }
@@ -196,6 +203,7 @@ void appendGivenMembers(std::string& out, const Puzzle& p) {
     json::appendStrings(out, *p.mask);
   }
   if (p.large) out += *p.large ? ",\"large\":true" : ",\"large\":false";
+  if (p.perPage) out += ",\"perPage\":" + std::to_string(*p.perPage);
 }
 
 std::optional<Puzzle> readPuzzle(std::string_view body) {

@@ -28,7 +28,7 @@ async function ringedCells() {
   return { lines: lines.length, cells };
 }
 
-test('the page adds nothing global but the board and drawSheet', async () => {
+test('the page adds nothing global but the board, drawSheet and the sheets\' pages', async () => {
   // A page of the same origin, so the browser offers it the same interfaces.
   const blank = await session.browser.newPage();
   await blank.goto(BASE + '/no-such-page');
@@ -36,7 +36,7 @@ test('the page adds nothing global but the board and drawSheet', async () => {
   await blank.close();
   const added = await page.evaluate((known) => Object.getOwnPropertyNames(window)
     .filter((name) => !known.includes(name)), own);
-  assert.deepEqual(added, ['board', 'drawSheet']);
+  assert.deepEqual(added, ['board', 'drawSheet', 'sheetPages']);
 });
 
 test('before any build: empty state, no tabs, action buttons off', async () => {

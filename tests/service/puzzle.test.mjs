@@ -65,6 +65,12 @@ const bad = [
   ...[['false', false], ['1', 1], ['"true"', 'true'], ['an object', {}]].map(([name, large]) =>
     [`large as ${name}`, json(puzzle({ large }))]),
   ['large print on 11 rows', json(puzzle({ grid: grid(11), large: true }))],
+  ...[1, 3, 0, '2', '4', [2], true, 2.5].map((perPage) => [`perPage ${JSON.stringify(perPage)}`, json(puzzle({ perPage }))]),
+  ['perPage 2.0', json(puzzle()).replace(/}$/, ',"perPage":2.0}')],
+  ['a board of 17 two to a page', json(puzzle({ grid: grid(17), perPage: 2 }))],
+  ['a board of 13 four to a page', json(puzzle({ grid: grid(13), perPage: 4 }))],
+  ['a set of two layouts', json([puzzle({ perPage: 2 }), puzzle({ perPage: 4 })])],
+  ['large print two to a page', json(puzzle({ grid: grid(8), places: [], large: true, perPage: 2 }))],
 ];
 
 const good = [
@@ -82,6 +88,9 @@ const good = [
   ['a shaped board', (({ mask, ...rest }) => ({ ...rest, label: 'א׳', mask }))(shaped())],
   ['large print on 10 rows, after the mask', { ...shaped(), large: true }],
   ['large print on 8 rows', puzzle({ grid: grid(8), places: [], large: true })],
+  // Two or four to a page: written back last, at the largest boards that allow it.
+  ['two to a page', puzzle({ grid: grid(16), label: 'ב׳', perPage: 2 })],
+  ['four to a page', puzzle({ grid: grid(12), perPage: 4 })],
   ['a shape of two cells', { ...shaped(['00000', '00000', '00110', '00000', '00000']), places: [{ r: 2, c: 2, dr: 0, dc: 1, n: 2 }] }],
 ];
 

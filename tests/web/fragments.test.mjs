@@ -12,7 +12,7 @@ test("the page holds the fragments, the controller last, and gives its own names
   const names = FRAGMENTS.map((f) => f.name);
   assert.ok(names.includes("words.js") && names.includes("engine.js"), names.join(" "));
   assert.equal(names.at(-1), "controller.js");
-  assert.deepEqual(sorted(PAGE_NAMES), ["CREDIT", "EMBLEM", "TOKEN", "board", "drawSheet"]);
+  assert.deepEqual(sorted(PAGE_NAMES), ["CREDIT", "EMBLEM", "TOKEN", "board", "drawSheet", "sheetPages"]);
 });
 
 test("each fragment gives exactly what it declares at its top level", () => {

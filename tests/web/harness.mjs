@@ -36,8 +36,9 @@ const STUDIO = readWeb("studio.html");
 const SCRIPT = STUDIO.slice(STUDIO.lastIndexOf("<script>"));
 
 // The names the page gives its fragments: its own constants and what the sheet script (web/board.js
-// and web/sheet.js) declares.
-export const PAGE_NAMES = [...topLevelNames(SCRIPT), ...topLevelNames(readWeb("board.js")), ...topLevelNames(readWeb("sheet.js"))];
+// and web/sheet.js) and the sheets' page layout (web/sheet-pages.js) declare.
+export const PAGE_NAMES = [...topLevelNames(SCRIPT), ...topLevelNames(readWeb("board.js")), ...topLevelNames(readWeb("sheet.js")),
+  ...topLevelNames(readWeb("sheet-pages.js"))];
 
 // The fragments in the page's order: { name, source, takes, gives, declared }.
 export const FRAGMENTS = [...SCRIPT.matchAll(/^\/\*@include ([\w.-]+)\*\/$/gm)].map(([, name]) => {
