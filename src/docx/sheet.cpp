@@ -2,6 +2,7 @@
 #include "docx/sheet.h"
 
 #include <algorithm>
+#include <span>
 
 #include "docx/document.h"
 #include "docx/geometry.h"
@@ -31,9 +32,14 @@ SheetLayout layOut(const Sheet& sheet) {
 
   const int full = cellSide(n, isLarge(p));
   const int enough = std::min(full, std::max(280, 2 * full / 3));
+  // Large print sets the puzzle page's clues at the list's size, as the sheet does; the
+  // solution's pairs keep their usual sizes.
+  static constexpr int kLargeClues[] = {kLargeListSize};
+  const std::span<const int> sizes = isLarge(p) && !sheet.solution ? std::span<const int>(kLargeClues)
+                                                                   : std::span<const int>(kClueSizes);
   SheetLayout layout;
   layout.entries = clueEntries(p, sheet.solution);
-  for (const int size : kClueSizes) {
+  for (const int size : sizes) {
     layout.clues = clueLayout(layout.entries, size);
     layout.side = puzzleCellSide(n, sheetText(sheet, layout.clues));
     if (layout.side >= enough) break;
