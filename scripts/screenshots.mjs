@@ -1,7 +1,8 @@
 // Takes the README's pictures from the real program in headless Chromium: the studio with a built
 // puzzle, the printed puzzle page beside its solution, the studio with a class set (its switcher
 // and a version's labelled sheet), a printed sheet of picture clues beside its solution, the
-// classroom mode with some words found, and the saved solving page of a set on a phone.
+// classroom mode with some words found, the saved solving page of a set on a phone, a page of two
+// puzzles beside a page of four, and a large-print sheet beside its solution.
 // Run by scripts/screenshots.sh, from the top of the checkout.
 import { execFileSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
@@ -44,9 +45,8 @@ async function windowShot(studio, name) {
   await studio.screenshot({ path: `${OUT}/${name}`, animations: 'disabled' });
 }
 
-// What the print button prints (the server keeps the puzzle for /print), its first two pages side
-// by side, as paper on a desk.
-async function printedShot(context, studio, name) {
+// What the print button prints (the server keeps the puzzle for /print), as a PDF named `name`.
+async function printed(context, studio, name) {
   const [popup] = await Promise.all([context.waitForEvent('page'), studio.click('#print')]);
   await popup.close();
   const print = await context.newPage();
@@ -54,15 +54,29 @@ async function printedShot(context, studio, name) {
   const pdf = path.join(work, `${name}.pdf`);
   writeFileSync(pdf, await print.pdf({ preferCSSPageSize: true, printBackground: true }));
   await print.close();
-  execFileSync('pdftoppm', ['-png', '-r', String(SHEET_DPI), '-f', '1', '-l', '2', pdf, path.join(work, name)]);
-  const image = (n) => `data:image/png;base64,${readFileSync(path.join(work, `${name}-${n}.png`)).toString('base64')}`;
+  return pdf;
+}
+
+// Pages of printed PDFs ([pdf, page number], right to left) side by side, as paper on a desk.
+async function deskShot(context, pages, name) {
+  const images = pages.map(([pdf, n]) => {
+    const stem = path.join(work, `${path.basename(pdf, '.pdf')}-${n}`);
+    execFileSync('pdftoppm', ['-png', '-singlefile', '-r', String(SHEET_DPI), '-f', String(n), '-l', String(n), pdf, stem]);
+    return `data:image/png;base64,${readFileSync(`${stem}.png`).toString('base64')}`;
+  });
   const desk = await context.newPage();
   await desk.setContent(`<!doctype html><body style="margin:0"><main style="display:inline-flex;
     flex-direction:row-reverse;gap:28px;padding:28px;background:#e9edf3">
-    ${[1, 2].map((n) => `<img src="${image(n)}" style="display:block;box-shadow:0 2px 10px #0003">`).join('')}
+    ${images.map((image) => `<img src="${image}" style="display:block;box-shadow:0 2px 10px #0003">`).join('')}
     </main></body>`);
   await desk.locator('main').screenshot({ path: `${OUT}/${name}.png` });
   await desk.close();
+}
+
+// The first two printed pages side by side: a puzzle page beside its solution page.
+async function printedShot(context, studio, name) {
+  const pdf = await printed(context, studio, name);
+  await deskShot(context, [[pdf, 1], [pdf, 2]], name);
 }
 
 try {
@@ -134,10 +148,30 @@ try {
   await pictures.click('#make');
   await pictures.locator('#stage .paper .sheet').waitFor();
   await printedShot(context, pictures, 'clues');
+
+  // A set of four versions, two to a page and then four to a page: the first page of each.
+  const cut = await openStudio(context);
+  await cut.fill('#title', 'חגי תשרי');
+  await openOptions(cut);
+  await cut.fill('#versions', '4');
+  await cut.selectOption('#perPage', '2');
+  await buildPuzzle(cut, WORDS);
+  const two = await printed(context, cut, 'two');
+  await cut.selectOption('#perPage', '4');
+  await buildPuzzle(cut, WORDS);
+  const four = await printed(context, cut, 'four');
+  await deskShot(context, [[two, 1], [four, 1]], 'per-page');
+
+  // Large print: a single puzzle's page beside its solution page.
+  await cut.fill('#versions', '1');
+  await cut.selectOption('#perPage', '1');
+  await cut.check('#large');
+  await buildPuzzle(cut, WORDS);
+  await printedShot(context, cut, 'large-print');
   await context.close();
 } finally {
   await browser.close();
   await stop(program);
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${OUT}/studio.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png`);
+console.log(`${OUT}/studio.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png ${OUT}/per-page.png ${OUT}/large-print.png`);

@@ -2,7 +2,6 @@
 #include "docx/sheet.h"
 
 #include <algorithm>
-#include <span>
 
 #include "docx/document.h"
 #include "docx/geometry.h"
@@ -32,14 +31,18 @@ SheetLayout layOut(const Sheet& sheet) {
 
   const int full = cellSide(n, isLarge(p));
   const int enough = std::min(full, std::max(280, 2 * full / 3));
-  // Large print sets the puzzle page's clues at the list's size, as the sheet does; the
-  // solution's pairs keep their usual sizes.
-  static constexpr int kLargeClues[] = {kLargeListSize};
-  const std::span<const int> sizes = isLarge(p) && !sheet.solution ? std::span<const int>(kLargeClues)
-                                                                   : std::span<const int>(kClueSizes);
   SheetLayout layout;
   layout.entries = clueEntries(p, sheet.solution);
-  for (const int size : sizes) {
+  // Large print sets the puzzle page's clues at the list's size, as the sheet does, unless
+  // clues that long would push the page onto a second one; the solution's pairs keep their
+  // usual sizes.
+  if (isLarge(p) && !sheet.solution) {
+    layout.clues = clueLayout(layout.entries, kLargeListSize);
+    const PageText text = sheetText(sheet, layout.clues);
+    layout.side = puzzleCellSide(n, text);
+    if (puzzlePageWithoutGrid(text, kLinePercent) + n * layout.side <= kTextHeight) return layout;
+  }
+  for (const int size : kClueSizes) {
     layout.clues = clueLayout(layout.entries, size);
     layout.side = puzzleCellSide(n, sheetText(sheet, layout.clues));
     if (layout.side >= enough) break;
