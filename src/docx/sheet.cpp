@@ -2,6 +2,7 @@
 #include "docx/sheet.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "docx/document.h"
 #include "docx/geometry.h"
@@ -33,19 +34,15 @@ SheetLayout layOut(const Sheet& sheet) {
   const int enough = std::min(full, std::max(280, 2 * full / 3));
   SheetLayout layout;
   layout.entries = clueEntries(p, sheet.solution);
-  // Large print sets the puzzle page's clues at the list's size, as the sheet does, unless
-  // clues that long would push the page onto a second one; the solution's pairs keep their
-  // usual sizes.
-  if (isLarge(p) && !sheet.solution) {
-    layout.clues = clueLayout(layout.entries, kLargeListSize);
+  // Large print sets the puzzle page's clues at the list's size first, as the sheet does. Its
+  // cells never shrink below 800, so a size is taken only where the page holds it.
+  std::vector<int> sizes(std::begin(kClueSizes), std::end(kClueSizes));
+  if (isLarge(p) && !sheet.solution) sizes.insert(sizes.begin(), kLargeListSize);
+  for (const int size : sizes) {
+    layout.clues = clueLayout(layout.entries, size);
     const PageText text = sheetText(sheet, layout.clues);
     layout.side = puzzleCellSide(n, text);
-    if (puzzlePageWithoutGrid(text, kLinePercent) + n * layout.side <= kTextHeight) return layout;
-  }
-  for (const int size : kClueSizes) {
-    layout.clues = clueLayout(layout.entries, size);
-    layout.side = puzzleCellSide(n, sheetText(sheet, layout.clues));
-    if (layout.side >= enough) break;
+    if (layout.side >= enough && puzzlePageWithoutGrid(text, kLinePercent) + n * layout.side <= kTextHeight) break;
   }
   return layout;
 }

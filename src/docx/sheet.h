@@ -32,8 +32,9 @@ struct SheetLayout {
 // second one; a solution page keeps the full size unless it holds a message
 // or clues, and then fits the same way. A clue list takes the largest size
 // that leaves the grid two thirds of its full side (at least 280 twips,
-// never more than the full side), else its smallest size. In large print the
-// puzzle page's clues are 16 pt, like its word list, where the page holds them.
+// never more than the full side) on one page, else its smallest size. In
+// large print the puzzle page's clues are 16 pt, like its word list, where
+// the page holds them.
 SheetLayout layOut(const Sheet& sheet);
 
 }  // namespace velorin

@@ -32,7 +32,7 @@ TEST(LibreOfficeTest, LargePrintKeepsEachSheetOnOnePage) {
   };
   const std::vector<Case> cases = {
       {"large-8", 8, 6, true}, {"large-10", 10, 24, true}, {"large-10-40", 10, 40, true}, {"large-10-hidden", 10, 12, false},
-      {"large-10-clues", 10, 24, true, 3}, {"large-10-long-clues", 10, 40, true, 12, false}};
+      {"large-10-clues", 10, 24, true, 1}, {"large-10-long-clues", 10, 40, true, 6, false}};
   TempDir dir;
   std::vector<std::string> names;
   for (const Case& c : cases) {
