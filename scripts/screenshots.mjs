@@ -155,10 +155,13 @@ try {
   await openOptions(cut);
   await cut.fill('#versions', '4');
   await cut.selectOption('#perPage', '2');
-  await buildPuzzle(cut, WORDS);
+  await cut.fill('#words', WORDS.join('\n'));
+  await cut.click('#make');
+  await cut.locator('#stage .paper .sheets--2').waitFor();
   const two = await printed(context, cut, 'two');
   await cut.selectOption('#perPage', '4');
-  await buildPuzzle(cut, WORDS);
+  await cut.click('#make');
+  await cut.locator('#stage .paper .sheets--4').waitFor();
   const four = await printed(context, cut, 'four');
   await deskShot(context, [[two, 1], [four, 1]], 'per-page');
 
@@ -166,7 +169,8 @@ try {
   await cut.fill('#versions', '1');
   await cut.selectOption('#perPage', '1');
   await cut.check('#large');
-  await buildPuzzle(cut, WORDS);
+  await cut.click('#make');
+  await cut.locator('#stage .paper .sheet--large').waitFor();
   await printedShot(context, cut, 'large-print');
   await context.close();
 } finally {

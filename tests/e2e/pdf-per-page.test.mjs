@@ -1,6 +1,7 @@
 // Two or four puzzles to a page in the PDF that the real program prints with its real browser:
 // exactly the pages the layout promises (30 versions with solutions: 15 + 15 pages two to a page,
-// 8 + 8 four to a page; 6 + 6 for 6 versions one to a page), each A4 and each holding its sheets.
+// 8 + 8 four to a page; 6 + 6 for 6 versions one to a page), each A4 and each holding its sheets
+// whole.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -52,6 +53,8 @@ for (const { title, versions, n, perPage, pages } of cases) {
       const text = pdfLines(file, i + 1).join('\n');
       const found = text.split(solution ? 'המילים מסומנות במסגרת זהב' : 'מצאו את').length - 1;
       assert.equal(found, Math.min(k, sheets - first), `page ${i + 1}: ${text.slice(0, 200)}`);
+      // Each sheet drawn down to its footer, the lower parts' too.
+      assert.equal(text.split('התפזורת נוצרה').length - 1, found, `page ${i + 1}: the footers`);
     }
   });
 }
