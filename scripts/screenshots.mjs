@@ -153,6 +153,7 @@ try {
   const cut = await openStudio(context);
   await cut.fill('#title', 'חגי תשרי');
   await openOptions(cut);
+  await cut.uncheck('#clues');  // the draft keeps the picture clues' choice
   await cut.fill('#versions', '4');
   await cut.selectOption('#perPage', '2');
   await cut.fill('#words', WORDS.join('\n'));
