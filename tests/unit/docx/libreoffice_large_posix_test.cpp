@@ -1,6 +1,6 @@
 // Large print in a real word processor: each sheet stays one A4 page in LibreOffice, with the
 // grid's letters at 35 pt (12.3 mm) and the word list, or the clues in its place, at 16 pt, up to
-// the largest board (10) and a long list.
+// the largest board (10) and a long list; clues too long for 16 pt on the page take the usual sizes.
 #include <gtest/gtest.h>
 
 #include <string>
