@@ -60,9 +60,13 @@ test('the choice lays out the preview, refuses a board too large for it, and is 
     }
     // The automatic size, with more words than a 12 × 12 board holds.
     await page.selectOption('#size', '0');
+    // The draft goes 800 ms after the last change: the next start waits for it to be stored.
+    const stored = page.waitForResponse((r) => r.url().endsWith('/api/draft') &&
+      r.request().postDataJSON().perPage === '4' && String(r.request().postDataJSON().words).includes('ירושלים'));
     await page.fill('#words', Array.from({ length: 40 }, (_, i) => 'ירושלים' + 'אבגדהוזחטיכלמנסעפצקרשת'[i % 22] + 'בת'[i % 2]).join('\n'));
     assert.match(await build(page), /^.*עם המילים האלה הלוח יוצא (\d+) × \1, גדול מדי לארבע תפזורות בעמוד/);
     assert.deepEqual(page.errors, []);
+    await stored;
   } finally {
     await page.close();
   }
