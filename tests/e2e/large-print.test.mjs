@@ -9,7 +9,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { useRealBrowser } from '../harness/chromium.mjs';
 import { api } from '../harness/http.mjs';
 import { pdfLargestSpan, pdfPages, pdfWords } from '../harness/pdf.mjs';
 import { grid, puzzle } from '../harness/puzzles.mjs';
@@ -17,14 +16,7 @@ import { browserSession } from '../harness/session.mjs';
 import { openStudio, openOptions, build, sentRecord, WORDS } from '../harness/studio.mjs';
 import { load } from '../web/harness.mjs';
 
-const session = browserSession({
-  start: false,
-  async setUp(s) {
-    useRealBrowser(s.sandbox);
-    await s.start();
-    await api(s.program, '/api/accept');
-  },
-});
+const session = browserSession({ realBrowser: true });
 const E = load();
 const MM = 72 / 25.4; // points in a millimetre
 

@@ -5,20 +5,12 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { useRealBrowser } from '../harness/chromium.mjs';
 import { api } from '../harness/http.mjs';
 import { pdfLines, pdfPages } from '../harness/pdf.mjs';
 import { grid, puzzle } from '../harness/puzzles.mjs';
 import { browserSession } from '../harness/session.mjs';
 
-const session = browserSession({
-  start: false,
-  async setUp(s) {
-    useRealBrowser(s.sandbox);
-    await s.start();
-    await api(s.program, '/api/accept');
-  },
-});
+const session = browserSession({ realBrowser: true });
 
 // No studio page is open to keep the program from ending when idle: the test pings it.
 let pings;

@@ -3,20 +3,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { useRealBrowser } from '../harness/chromium.mjs';
-import { api } from '../harness/http.mjs';
 import { pdfLines, pdfPages } from '../harness/pdf.mjs';
 import { browserSession } from '../harness/session.mjs';
 import { openStudio, openOptions, build, WORDS } from '../harness/studio.mjs';
 
-const session = browserSession({
-  start: false,
-  async setUp(s) {
-    useRealBrowser(s.sandbox);
-    await s.start();
-    await api(s.program, '/api/accept');
-  },
-});
+const session = browserSession({ realBrowser: true });
 
 const cases = [
   // A version named by its level names it once, as the level ("רמה קלה").

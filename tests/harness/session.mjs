@@ -2,7 +2,7 @@
 // node:test's before and after: Debian's Chromium, and the real program in a
 // throw-away environment.
 import { after, before } from 'node:test';
-import { launchBrowser } from './chromium.mjs';
+import { launchBrowser, useRealBrowser } from './chromium.mjs';
 import { api } from './http.mjs';
 import { Sandbox, stop } from './program.mjs';
 
@@ -14,7 +14,9 @@ import { Sandbox, stop } from './program.mjs';
 // `before` of its own: node:test starts a file's `before` hooks together,
 // without waiting for one to end. The session's program can be stopped and
 // started again in the same sandbox, which then sees the first run's settings.
-export function browserSession({ accept = true, start = true, setUp = async () => {} } = {}) {
+// With `realBrowser` the program prints its PDFs with Debian's Chromium, as a
+// user's does, in place of the tests' stand-in.
+export function browserSession({ accept = true, start = true, realBrowser = false, setUp = async () => {} } = {}) {
   const session = {
     sandbox: new Sandbox(),
     browser: null,
@@ -32,6 +34,7 @@ export function browserSession({ accept = true, start = true, setUp = async () =
   };
   before(async () => {
     session.browser = await launchBrowser();
+    if (realBrowser) useRealBrowser(session.sandbox);
     if (start) {
       await session.start();
       if (accept) await api(session.program, '/api/accept');
