@@ -8,8 +8,8 @@
 //     and listens (DOMContentLoaded has run) and the first frame after it, which holds the board, is
 //     painted; then a press on the board is handled (it draws the selection's start), counted over
 //     the runs. Beside an empty page of the same folder and a page of the same board's letters and
-//     words as plain text, without a script (what the browser needs to show that much Hebrew at
-//     all), timed to their first frame painted in the same way;
+//     words as plain text in the view's faces, without a script (what the browser needs to show
+//     that much Hebrew at all), timed to their first frame painted in the same way;
 //   - a drag over a 22×22 board: pointermove → the next frame painted, beside the same pointer
 //     moving over the board with no drag (nothing to draw).
 //
@@ -112,8 +112,12 @@ try {
   const empty = path.join(path.dirname(files.single20), 'empty.html');
   writeFileSync(empty, '<!doctype html><meta charset="utf-8"><title>x</title>');
   const letters = path.join(path.dirname(files.single20), 'letters.html');
+  // In the solving view's own faces: its Hebrew face named, as the view names it, so that neither
+  // page looks the letters up one by one.
   writeFileSync(letters, '<!doctype html><html lang="he" dir="rtl"><meta charset="utf-8"><title>תפזורת</title>' +
-    '<body style="font: bold 24px system-ui, sans-serif"><pre>' + set40[0].grid.map((row) => row.join(' ')).join('\n') +
+    '<style>@font-face { font-family: "Velorin Hebrew"; src: local("DejaVu Sans"), local("DejaVuSans"); ' +
+    'font-weight: 400; unicode-range: U+0590-05FF, U+FB1D-FB4F; }</style>' +
+    '<body style="font: bold 24px &quot;Velorin Hebrew&quot;, system-ui, sans-serif"><pre>' + set40[0].grid.map((row) => row.join(' ')).join('\n') +
     '</pre><p>' + set40[0].words.join(' ') + '</p></body></html>');
   // The pages take turns, run by run, so that a machine busy with something else weighs on each alike.
   const pages = { floor: empty, letters, ...files };
