@@ -121,17 +121,20 @@ void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void
   out += documentStart();
   // Two or four to a page: the pages of parts, each handed on whole.
   const int k = versions.empty() || !versions.front().perPage ? 1 : static_cast<int>(*versions.front().perPage);
-  const auto pages = k > 1 ? cutPages(versions, k) : std::vector<std::vector<Sheet>>{};
-  for (size_t i = 0; i < pages.size(); ++i) {
-    appendCutPage(out, pages[i], k, i + 1 < pages.size());
-    put(out);
-    out.clear();
-  }
-  for (const Sheet& sheet : k > 1 ? std::vector<Sheet>{} : sheetsOf(versions)) {
-    appendSheet(out, sheet);
-    if (sheet.breakAfter) out += kPageBreak;
-    put(out);
-    out.clear();
+  if (k > 1) {
+    const auto pages = cutPages(versions, k);
+    for (size_t i = 0; i < pages.size(); ++i) {
+      appendCutPage(out, pages[i], k, i + 1 < pages.size());
+      put(out);
+      out.clear();
+    }
+  } else {
+    for (const Sheet& sheet : sheetsOf(versions)) {
+      appendSheet(out, sheet);
+      if (sheet.breakAfter) out += kPageBreak;
+      put(out);
+      out.clear();
+    }
   }
   out += documentEnd(k == 2);
   put(out);

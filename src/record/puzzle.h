@@ -53,11 +53,11 @@ inline bool isLarge(const Puzzle& p) { return p.large.value_or(false); }
 // Latin capital.
 bool isLetter(std::string_view cell);
 
-// Whether grid cell (r, c), inside the grid, belongs to the board's shape.
 // The largest board that stays readable k to a page: its cells no smaller
 // than 5 mm on paper. Any size for one to a page.
 inline size_t largestBoard(int64_t perPage) { return perPage == 4 ? 12 : perPage == 2 ? 16 : 25; }
 
+// Whether grid cell (r, c), inside the grid, belongs to the board's shape.
 inline bool onShape(const Puzzle& p, size_t r, size_t c) { return !p.mask || (*p.mask)[r][c] == '1'; }
 
 }  // namespace velorin
