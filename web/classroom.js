@@ -42,7 +42,11 @@ function closeClassroom() {
   const back = () => {
     if (from && from.isConnected && from !== document.body) from.focus();
   };
-  // The browser settles the focus itself as it leaves the whole screen: ours comes after.
-  if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  back();
+  // The browser settles the focus itself as it leaves the whole screen, however long that takes on
+  // a busy machine: ours comes once it has left.
+  if (document.fullscreenElement) {
+    document.exitFullscreen().then(() => requestAnimationFrame(back), () => {});
+  }
   requestAnimationFrame(() => requestAnimationFrame(back));
 }
