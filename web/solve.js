@@ -117,7 +117,6 @@ function mountSolver(host, options) {
   status.setAttribute("role", "status");
   status.setAttribute("aria-live", "polite");
   root.append(head, main, help, status);
-  host.replaceChildren(root);
 
   // The version shown and everything drawn of it.
   let p = null;
@@ -474,6 +473,9 @@ function mountSolver(host, options) {
   }
 
   show(Math.min(versions.length - 1, Math.max(0, options.index || 0)));
+  // Put in the page only now, whole: drawing the board reads its letters' baseline from the page,
+  // which would otherwise lay the whole view out once more before its first frame.
+  host.replaceChildren(root);
   return {
     show,
     root,
