@@ -183,7 +183,8 @@ function showMessageFit() {
     else if (fit.shorter !== null || fit.longer !== null) {
       // A fixed board's need names the lengths already.
       const ways = messageWays(fit, words, form);
-      text = [ways.need || fitText(fit), ways.words].filter((t) => t !== null).join(" ");
+      const lengths = ways.need || fitText(fit) + (ways.words === null ? "" : ".");
+      text = ways.words === null ? lengths : lengths + " " + ways.words;
     } else text = messageNotes(fit, words, form).join(" ");
   }
   $("messageFit").textContent = text;
