@@ -75,7 +75,7 @@ test('a change of what the build reads marks the preview until the form is back 
   await page.close();
 });
 
-test("the word bank's undo after a build marks the preview", async () => {
+test("the word bank's undo after a build marks the preview, in words that fit the zoom too", async () => {
   const page = await freshStudio();
   await page.fill('#words', WORDS.join('\n'));
   await page.click('#bankBtn');
@@ -86,6 +86,10 @@ test("the word bank's undo after a build marks the preview", async () => {
   await page.click('#bankNote button');
   assert.equal(await page.inputValue('#words'), WORDS.join('\n'));
   assert.equal(await isMarked(page), true);
+  // Zoomed, the form with the build button is folded away: the mark says to go back to it.
+  assert.doesNotMatch(await page.locator('#staleMark').innerText(), /חזרו לטופס/);
+  await page.click('#zoom');
+  assert.match(await page.locator('#staleMark').innerText(), /חזרו לטופס ולחצו על "🔀 ערבוב מחדש"/);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
