@@ -86,6 +86,7 @@ test("the word bank's undo after a build marks the preview, in words that fit th
   await page.click('#bankNote button');
   assert.equal(await page.inputValue('#words'), WORDS.join('\n'));
   assert.equal(await isMarked(page), true);
+  assert.deepEqual(await axeViolations(page, '#app'), []);
   // Zoomed, the form with the build button is folded away: the mark says to go back to it.
   assert.doesNotMatch(await page.locator('#staleMark').innerText(), /חזרו לטופס/);
   await page.click('#zoom');
