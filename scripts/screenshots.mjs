@@ -1,8 +1,9 @@
 // Takes the README's pictures from the real program in headless Chromium: the studio with a built
-// puzzle, the printed puzzle page beside its solution, the studio with a class set (its switcher
-// and a version's labelled sheet), a printed sheet of picture clues beside its solution, the
-// classroom mode with some words found, the saved solving page of a set on a phone, a page of two
-// puzzles beside a page of four, and a large-print sheet beside its solution.
+// puzzle, the same studio once the form has changed since the build, the printed puzzle page beside
+// its solution, the studio with a class set (its switcher and a version's labelled sheet), a
+// printed sheet of picture clues beside its solution, the classroom mode with some words found, the
+// saved solving page of a set on a phone, a page of two puzzles beside a page of four, and a
+// large-print sheet beside its solution.
 // Run by scripts/screenshots.sh, from the top of the checkout.
 import { execFileSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
@@ -89,6 +90,14 @@ try {
   await buildPuzzle(studio, WORDS);
   await windowShot(studio, 'studio.png');
   await printedShot(context, studio, 'sheets');
+
+  // The same puzzle after a word and the level are changed: the preview marked until it is built
+  // again. The form is then put back, which clears the mark.
+  await studio.fill('#words', ['חנוכה', ...WORDS.slice(1)].join('\n'));
+  await studio.check('input[name="level"][value="hard"]');
+  await windowShot(studio, 'stale.png');
+  await studio.fill('#words', WORDS.join('\n'));
+  await studio.check('input[name="level"][value="medium"]');
 
   // The classroom mode on a projector's 1280×720, three words found and a fourth being dragged.
   const record = await sentRecord(studio);
@@ -179,4 +188,4 @@ try {
   await stop(program);
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${OUT}/studio.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png ${OUT}/per-page.png ${OUT}/large-print.png`);
+console.log(`${OUT}/studio.png ${OUT}/stale.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png ${OUT}/per-page.png ${OUT}/large-print.png`);

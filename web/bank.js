@@ -1,7 +1,8 @@
 // The word bank: a dialog of ready themes whose words go into the word box, replacing or adding
 // to what is there, all of a theme or some drawn at random, with pictures as clues where the
-// theme has them; the title is filled when it is empty. Its change can be taken back with the
-// browser's own undo in the word box, or with the "ביטול" button that it leaves under the box.
+// theme has them and the clues option following the theme; the title is filled when it is empty.
+// Its change can be taken back with the browser's own undo in the word box, or with the "ביטול"
+// button that it leaves under the box.
 //
 // It declares functions and the dialog's state and runs nothing at load; the controller wires
 // openBank to the button. What it writes reaches the form as typing does, through the fields'
@@ -148,7 +149,9 @@ function useBank() {
   }
   const lines = picks.map((i) => (pictures ? bank.words[i] + " = " + bank.pictures[i] : bank.words[i])).join("\n");
   bankBefore = { words: text, title: $("title").value, clues: $("clues").checked };
-  if (pictures) setField("clues", true);
+  // The clues option follows the theme: on with its pictures, off for its plain words, unless the
+  // words are added to a list whose own clues stay.
+  if (pictures || !adding) setField("clues", pictures);
   writeWords(adding ? (text.endsWith("\n") ? "" : "\n") + lines : lines, !adding);
   if ($("title").value.trim() === "") setField("title", bank.name);
   const said = picks.length === 1

@@ -2,21 +2,25 @@
 // the preview of the version shown, prints and saves through the program, runs the terms dialog,
 // and wires it all up at load.
 // Takes: CREDIT, HINTS, LEVEL_NAMES, warmUp, $, isolate, hideToast,
-// Takes: toast, shield, checkedLevel, readWords, clampVersions, showVersionMode, buildOptions,
+// Takes: toast, focusToast, shield, checkedLevel, readWords, clampVersions, showVersionMode, buildOptions,
 // Takes: updateCount, showCluesHint, showMessageFit, showWarn, showBuilt, call, UNREAD,
 // Takes: showCallError, startPings, sendDraft, resendDraft, saveDraft, keptForm, restore, openBank,
 // Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom, SHAPES,
 // Takes: SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE, makePages, previewPage, perPageChoice, fitsPerPage,
-// Takes: perPageNote, showPerPageHint, sameVersions
-// Gives: puzzles, shown, view, accepted, BUSY_TEXT, busy, build, sent, draw, drawn, sheetOf,
-// Gives: drawAhead, forget, SHEET_PX, stageRoom, fit, setView, showSwitch, step, printPuzzle, openPath, saveAs,
-// Gives: showLevelHint, aboutFrom, openAbout, closeAbout, accept, live, editPuzzles, maker
+// Takes: perPageNote, showPerPageHint, sameVersions, showOptionsInUse, leftOut, markBuilt, isStale,
+// Takes: showStale, formSign, askStale, answerAsk
+// Gives: puzzles, shown, view, accepted, zoomed, BUSY_TEXT, busy, build, makeClicked, sent, draw, drawn,
+// Gives: sheetOf, drawAhead, forget, SHEET_PX, stageRoom, fit, setZoom, setView, showSwitch, step,
+// Gives: upToDate, printPuzzle, openPath, saveAs, showLevelHint, aboutFrom, openAbout, closeAbout, accept,
+// Gives: live, editPuzzles, showForm, maker
 
 // The versions built, in order (one for a single puzzle), and the one in the preview.
 let puzzles = null;
 let shown = 0;
 let view = "puzzle";
 let accepted = false;
+// The preview at the stage's whole width, the form folded away: a readable sheet in a small window.
+let zoomed = false;
 
 const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word...", html: "יוצרים קובץ לפתרון..." };
 
@@ -41,10 +45,23 @@ function build() {
   if (result.puzzles === null) return;
   puzzles = result.puzzles;
   shown = 0;
+  markBuilt();
+  showStale(puzzles);
   forget();
   showBuilt();
   showSwitch();
   draw();
+}
+
+// The build button's click, also run when the teacher asks to build before printing or saving.
+function makeClicked() {
+  build();
+  // The notes sit low in the panel; bring them above the dock so they are seen. In a
+  // window too narrow for two columns (the style's one-column width) the preview lies below the
+  // panel: go to it. Only then is the page laid out here, before its next frame.
+  if (!$("warn").hidden) $("warn").scrollIntoView({ block: "nearest" });
+  else if (puzzles && matchMedia("(max-width: 650px)").matches
+    && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
 }
 
 // What printing and saving send: the single record, or the set's list of records.
@@ -106,11 +123,18 @@ function fit() {
   const sheet = paper.firstElementChild;
   const w = SHEET_PX.w;
   const h = SHEET_PX.h;
-  let sc = Math.min(stageRoom.width / w, stageRoom.height / h);
+  // Zoomed, the sheet takes the stage's width and the stage scrolls.
+  let sc = zoomed ? stageRoom.width / w : Math.min(stageRoom.width / w, stageRoom.height / h);
   sc = Math.min(1.2, Math.max(0.3, sc));
   paper.style.width = w * sc + "px";
   paper.style.height = h * sc + "px";
   sheet.style.transform = "scale(" + sc + ")";
+}
+
+function setZoom(on) {
+  zoomed = on;
+  $("app").classList.toggle("app--zoom", on);
+  $("zoom").textContent = on ? "↩ חזרה לטופס" : "🔍 הגדלת התצוגה";
 }
 
 function setView(v) {
@@ -146,8 +170,19 @@ function step(by) {
 
 // ---- printing and saving ---------------------------------------------
 
+// Printing and saving send what the preview shows. When the form has changed since the build, the
+// teacher says whether to build first (as the build button does) or to send what is shown; that
+// answer holds until the form changes again. True when the sending goes on.
+async function upToDate(kind) {
+  if (!isStale(puzzles) || leftOut === formSign()) return true;
+  const answer = await askStale(kind);
+  if (answer !== "build") return answer === "shown";
+  makeClicked();
+  return !isStale(puzzles);
+}
+
 async function printPuzzle() {
-  if (!puzzles) return;
+  if (!puzzles || !(await upToDate("print"))) return;
   try {
     const reply = await call("/api/print", sent());
     // Only our own print page may be opened from here.
@@ -168,8 +203,11 @@ function openPath(path) {
   });
 }
 
+// The overlay takes the focus away from the page; it comes back to the saved file's button, or
+// to where it was when the save failed.
 async function saveAs(kind) {
-  if (!puzzles) return;
+  if (!puzzles || !(await upToDate("save"))) return;
+  const from = document.activeElement;
   busy(true, BUSY_TEXT[kind]);
   try {
     const reply = await call("/api/" + kind, sent());
@@ -178,10 +216,19 @@ async function saveAs(kind) {
       { text: "פתיחת הקובץ", gold: true, action: () => openPath(reply.path) },
       { text: "פתיחת התיקייה", gold: false, action: () => openPath("") },
     ]);
+    focusToast(from);
   } catch (err) {
     busy(false);
     showCallError(err);
+    if (from && from.isConnected && from !== document.body) from.focus();
   }
+}
+
+// The folded options unfolded and brought into sight.
+function showForm() {
+  $("more").open = true;
+  $("more").scrollIntoView({ block: "nearest" });
+  $("more").querySelector("summary").focus();
 }
 
 // ---- level hint ------------------------------------------------------
@@ -308,14 +355,21 @@ for (const radio of document.querySelectorAll('input[name="level"]')) {
   });
 }
 
-$("make").addEventListener("click", () => {
-  build();
-  // The notes sit low in the panel; bring them above the dock so they are seen. In a
-  // window too narrow for two columns (the style's one-column width) the preview lies below the
-  // panel: go to it. Only then is the page laid out here, before its next frame.
-  if (!$("warn").hidden) $("warn").scrollIntoView({ block: "nearest" });
-  else if (puzzles && matchMedia("(max-width: 650px)").matches
-    && $("view").getBoundingClientRect().top > innerHeight / 2) $("view").scrollIntoView();
+$("make").addEventListener("click", makeClicked);
+// After each field's own listener: whether the preview still shows the form, and the options in use.
+for (const type of ["input", "change"]) {
+  $("app").querySelector(".form").addEventListener(type, () => {
+    showStale(puzzles);
+    showOptionsInUse();
+  });
+}
+$("inUseShow").addEventListener("click", showForm);
+$("zoom").addEventListener("click", () => setZoom(!zoomed));
+$("askBuild").addEventListener("click", () => answerAsk("build"));
+$("askShown").addEventListener("click", () => answerAsk("shown"));
+$("askCancel").addEventListener("click", () => answerAsk(null));
+$("staleAsk").addEventListener("click", (e) => {
+  if (e.target === $("staleAsk")) answerAsk(null);
 });
 $("print").addEventListener("click", printPuzzle);
 $("pdf").addEventListener("click", () => saveAs("pdf"));
@@ -371,6 +425,10 @@ $("agree").addEventListener("change", () => {
 $("start").addEventListener("click", accept);
 document.addEventListener("keydown", (e) => {
   if (e.key !== "Escape" || !accepted) return;
+  if (!$("staleAsk").hidden) {
+    answerAsk(null);
+    return;
+  }
   if (!$("solveLayer").hidden) {
     closeClassroom();
     return;
@@ -404,6 +462,7 @@ call("/api/state").then((state) => {
   showPerPageHint(sameVersions());
   updateCount();
   showMessageFit();
+  showOptionsInUse();
   // The program gets what the browser kept, which also drops the kept copy.
   if (kept) sendDraft();
   if (!accepted) openAbout(true);

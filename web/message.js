@@ -10,7 +10,8 @@
 // The studio's message counter calls messageFit(read, form); makeSet (sets.js) the rest.
 // Takes: clean, placeable, DIRS, shapeMask, shapeCells, longestLine
 // Gives: MESSAGE_MAX, messageText, messageLetters, DENSEST, crossingRoom, messageSizes, setLevels,
-// Gives: messageFit, lettersText, lettersBy, MESSAGE_NOTE, messageNotes
+// Gives: messageFit, lettersText, lettersBy, MESSAGE_NOTE, fixedNeed, fitsWith, wordChanges, messageWays,
+// Gives: messageNotes
 //
 // A board of C cells (n² on the square, the shape's own cells on a shape) whose words have L
 // letters in all and cross each other in X cells leaves C − (L − X) cells free, so a message of m letters fits when the words cross in exactly
@@ -107,12 +108,86 @@ const MESSAGE_NOTE = {
   full: (fixed) => (fixed
     ? "המילים ממלאות את הלוח בגודל הזה ולא נשאר בו מקום למסר: בחרו לוח גדול יותר או פחות מילים."
     : "המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."),
-  roomy: (fixed) => (fixed
-    ? "בלוח בגודל הזה נשארות יותר מ־" + MESSAGE_MAX + " משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים."
-    : "נשארות בלוח יותר מ־" + MESSAGE_MAX + " משבצות פנויות: הוסיפו מילים."),
+  roomy: (fixed, k) => (fixed
+    ? "בלוח בגודל הזה נשארות יותר מ־" + MESSAGE_MAX + " משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים שיש בהן יחד לפחות " + k + " אותיות."
+    : "נשארות בלוח יותר מ־" + MESSAGE_MAX + " משבצות פנויות: הוסיפו מילים שיש בהן יחד לפחות " + k + " אותיות."),
+  need: (n, lo, hi) => "עם המילים האלה, בלוח " + n + " × " + n + " המסר צריך " +
+    (lo === hi ? "בדיוק " + lettersText(lo) : lo + " עד " + hi + " אותיות") + ".",
+  words: (add, remove) => "אפשר גם " + [
+    add === null ? null : add.one
+      ? "להוסיף מילה של " + (add.lo === add.hi ? add.lo : add.lo + " עד " + add.hi) + " אותיות"
+      : "להוסיף מילים שיש בהן יחד כ־" + add.lo + " אותיות",
+    remove === null ? null : "להוריד מילה של " + remove.k + " אותיות (למשל \"" + remove.show + "\")",
+  ].filter((part) => part !== null).join(", או ") + ".",
   levels: "אין אורך מסר שמתאים לכל שלוש הרמות עם המילים האלה: נסו מילים אחרות, או גרסאות ברמה אחת.",
   fail: "לא הצלחנו להכניס את המסר ללוח. אפשר לנסות שוב, או לשנות מעט את המסר או את המילים.",
 };
+
+// On a board of fixed size, the message lengths it takes with these words on every level of the
+// form: { lo, hi }, or null when there are none.
+function fixedNeed(words, form) {
+  if (!(form.size > 0)) return null;
+  let lo = 1;
+  let hi = MESSAGE_MAX;
+  for (const level of setLevels(form)) {
+    const x = messageSizes(words, level, form.size, form.shape, form.most)[0];
+    if (!x) return null;
+    lo = Math.max(lo, x.lo);
+    hi = Math.min(hi, x.hi);
+  }
+  return lo <= hi ? { lo, hi } : null;
+}
+
+// Whether m letters fit the words (longest first) on every level of the form.
+function fitsWith(words, form, m) {
+  return setLevels(form).every((level) =>
+    messageSizes(words, level, form.size, form.shape, form.most).some((x) => x.lo <= m && m <= x.hi));
+}
+
+// What one word more or one word less does for a message of m letters that does not fit: the run
+// of lengths of a word to add that makes it fit ({ lo, hi, one: true }), or else the fewest letters
+// of a few words of five that do ({ lo, one: false }); and the shortest word to take out that makes
+// it fit ({ k, show }). Either is null when nothing of the kind helps.
+function wordChanges(words, form, m) {
+  const longest = Math.min(10, form.size > 0 ? form.size : form.most || 22);
+  const withAdded = (lengths) => [...words, ...lengths.map((k) => ({ letters: "א".repeat(k) }))]
+    .sort((a, b) => b.letters.length - a.letters.length);
+  let add = null;
+  for (let k = 2; k <= longest && words.length < 40; k++) {
+    const fits = fitsWith(withAdded([k]), form, m);
+    if (fits && add === null) add = { lo: k, hi: k, one: true };
+    else if (fits) add.hi = k;
+    else if (add !== null) break;
+  }
+  for (let k = longest + 1; add === null && k <= MESSAGE_MAX; k++) {
+    const lengths = Array.from({ length: Math.ceil(k / 5) }, (_, i) => Math.min(5, k - 5 * i));
+    if (words.length + lengths.length > 40) break;
+    if (lengths.at(-1) >= 2 && fitsWith(withAdded(lengths), form, m)) add = { lo: k, one: false };
+  }
+  let remove = null;
+  const tried = new Set();
+  // Shortest first; two words at least stay.
+  for (const w of words.length > 2 ? [...words].reverse() : []) {
+    if (tried.has(w.letters.length)) continue;
+    tried.add(w.letters.length);
+    if (fitsWith(words.filter((x) => x !== w), form, m)) {
+      remove = { k: w.letters.length, show: w.show };
+      break;
+    }
+  }
+  return { add, remove };
+}
+
+// How to get there besides changing the message: the exact need of a fixed board and what a word
+// more or less does, as notes (null where there is nothing to say).
+function messageWays(fit, words, form) {
+  const need = fixedNeed(words, form);
+  const { add, remove } = wordChanges(words, form, fit.count);
+  return {
+    need: need === null ? null : MESSAGE_NOTE.need(form.size, need.lo, need.hi),
+    words: add === null && remove === null ? null : MESSAGE_NOTE.words(add, remove),
+  };
+}
 
 // The notes for a message that does not fit (fit: messageFit's result; words: those to place).
 function messageNotes(fit, words, form) {
@@ -122,7 +197,11 @@ function messageNotes(fit, words, form) {
   const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
   if (shorter === null && longer === null) {
     if (tables.some((t) => t.length === 0)) return [MESSAGE_NOTE.full(fixed)];
-    if (tables.every((t) => t.every((x) => x.lo > MESSAGE_MAX))) return [MESSAGE_NOTE.roomy(fixed)];
+    if (tables.every((t) => t.every((x) => x.lo > MESSAGE_MAX))) {
+      // Each letter of a word added takes a free cell, on the roomiest level's smallest board.
+      const lo = Math.max(...tables.map((t) => Math.min(...t.map((x) => x.lo))));
+      return [MESSAGE_NOTE.roomy(fixed, lo - count)];
+    }
     return [MESSAGE_NOTE.levels];
   }
   const notes = [];
@@ -135,7 +214,10 @@ function messageNotes(fit, words, form) {
   } else {
     notes.push(MESSAGE_NOTE.long(count - shorter, fixed));
   }
-  notes.push(MESSAGE_NOTE.lengths(shorter, longer));
+  // A fixed board's need names the lengths already.
+  const ways = messageWays(fit, words, form);
+  notes.push(ways.need || MESSAGE_NOTE.lengths(shorter, longer));
+  if (ways.words !== null) notes.push(ways.words);
   return notes;
 }
 

@@ -3,10 +3,12 @@
 // counters, the notes).
 //
 // It declares functions and the message bar's timer and runs nothing at load.
-// Takes: parseWords, countLabel, VERSIONS_MAX, messageFit, lettersText, placeable, messageNotes, LARGE_MAX
-// Gives: $, isolate, toastTimer, hideToast, toast, shield, checkedLevel, readWords, clampVersions,
-// Gives: versionMode, sameVersions, showVersionMode, buildOptions, updateCount, WORDS_HINT,
-// Gives: showCluesHint, fitText, showMessageFit, showWarn, showBuilt
+// Takes: parseWords, countLabel, VERSIONS_MAX, SHAPES, SHAPE_DEFAULT, messageText, messageFit, lettersText,
+// Takes: placeable, messageWays, messageNotes, LARGE_MAX
+// Gives: $, isolate, toastTimer, toastBack, hideToast, toast, focusToast, shield, checkedLevel, readWords,
+// Gives: clampVersions, versionMode, sameVersions, showVersionMode, buildOptions, updateCount, WORDS_HINT,
+// Gives: showCluesHint, fitText, showMessageFit, showWarn, showBuilt, PER_PAGE_SHORT, optionsInUse,
+// Gives: showOptionsInUse
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,10 +25,15 @@ function isolate(text, dir) {
 // ---- message bar -------------------------------------------------------
 
 let toastTimer = 0;
+// Where the keyboard focus goes back to when the bar closes while it holds the focus.
+let toastBack = null;
 
 function hideToast() {
   clearTimeout(toastTimer);
+  const held = $("toast").contains(document.activeElement);
   $("toast").hidden = true;
+  if (held && toastBack && toastBack.isConnected) toastBack.focus();
+  toastBack = null;
 }
 
 // text: a string, or a list of strings and isolates (isolate) set in turn, never as markup.
@@ -46,15 +53,26 @@ function toast(text, bad, buttons, stay) {
   }
   $("toast").classList.toggle("bad", bad === true);
   delete $("toast").dataset.link;
+  toastBack = null;
   $("toast").hidden = false;
   clearTimeout(toastTimer);
   if (!stay) toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
 }
 
+// The keyboard focus to the bar's first button (a saved file's "פתיחת הקובץ"), and back to `back`
+// when the bar closes.
+function focusToast(back) {
+  const first = $("toastBtns").firstElementChild;
+  if (!first) return;
+  first.focus();
+  toastBack = back;
+}
+
 // The dialogs and the busy overlay take the page out of reach of the keyboard too, not only of
 // the mouse.
 function shield() {
-  const blocked = !$("about").hidden || !$("busy").hidden || !$("bank").hidden || !$("solveLayer").hidden;
+  const blocked = !$("about").hidden || !$("busy").hidden || !$("bank").hidden || !$("solveLayer").hidden ||
+    !$("staleAsk").hidden;
   for (const id of ["app", "sig", "toast"]) $(id).inert = blocked;
 }
 
@@ -162,8 +180,12 @@ function showMessageFit() {
   const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
   if (fit.count > 0 && words !== null) {
     if (fit.fits) text = "האורך מתאים למילים האלה.";
-    else if (fit.shorter !== null || fit.longer !== null) text = fitText(fit);
-    else text = messageNotes(fit, words, form).join(" ");
+    else if (fit.shorter !== null || fit.longer !== null) {
+      // A fixed board's need names the lengths already.
+      const ways = messageWays(fit, words, form);
+      const lengths = ways.need || fitText(fit) + (ways.words === null ? "" : ".");
+      text = ways.words === null ? lengths : lengths + " " + ways.words;
+    } else text = messageNotes(fit, words, form).join(" ");
   }
   $("messageFit").textContent = text;
   $("messageFit").classList.toggle("hint--off", fit.count > 0 && !fit.fits && words !== null);
@@ -179,4 +201,29 @@ function showWarn(notes) {
 function showBuilt() {
   $("make").textContent = "🔀 ערבוב מחדש";
   for (const id of ["print", "pdf", "docx", "solve", "html"]) $(id).disabled = false;
+}
+
+// ---- options beyond one puzzle in use -------------------------------------
+
+const PER_PAGE_SHORT = { 2: "שתיים בעמוד", 4: "ארבע בעמוד" };
+
+// "30 גרסאות · מסר נסתר": the options of the folded panel that are not at their defaults.
+function optionsInUse() {
+  const parts = [];
+  if (versionMode() === "levels") parts.push("גרסה לכל רמה");
+  else if (sameVersions() > 1) parts.push(sameVersions() + " גרסאות");
+  if (messageText({ message: $("message").value }) !== "") parts.push("מסר נסתר");
+  if ($("clues").checked) parts.push("רמזים במקום מילים");
+  if ($("shape").value !== SHAPE_DEFAULT) parts.push("לוח בצורת " + SHAPES.find((s) => s[0] === $("shape").value)[1]);
+  if (PER_PAGE_SHORT[$("perPage").value]) parts.push(PER_PAGE_SHORT[$("perPage").value]);
+  if ($("large").checked) parts.push("אותיות גדולות");
+  return parts;
+}
+
+// Beside the build button, which is always in sight, while the panel that holds them may be folded
+// or scrolled away.
+function showOptionsInUse() {
+  const parts = optionsInUse();
+  $("inUseText").textContent = parts.join(" · ");
+  $("inUse").hidden = parts.length === 0;
 }

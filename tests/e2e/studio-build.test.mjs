@@ -53,22 +53,26 @@ test('a build takes the form as it stands and shows its notes', async () => {
   assert.deepEqual(page.errors, []);
 });
 
-test('with no notes the box is hidden; a failed build changes only the notes', async () => {
+test('with no notes the box is hidden; a failed build changes only the notes and the mark', async () => {
   await fillForm(page, { words: 'שולחן\nמחברת', finals: true });
   await page.click('#make');
   assert.equal(await page.isVisible('#warn'), false);
   const kept = await sentRecord(page);
   assert.match(kept.grid.flat().join(''), FINAL_FORMS);
-  const preview = await page.innerHTML('#stage');
+  const preview = await page.innerHTML('#stage .paper');
 
   await fillForm(page, { words: 'abc\nשולחן' });
   await page.click('#make');
   assert.equal(await page.isVisible('#warn'), true);
   assert.equal(await page.textContent('#warn'), SHORT('abc') + ' ' + FEW);
-  assert.equal(await page.innerHTML('#stage'), preview);
+  assert.equal(await page.innerHTML('#stage .paper'), preview);
+  assert.equal(await page.isVisible('#staleMark'), true);
   assert.equal(await page.textContent('#make'), '🔀 ערבוב מחדש');
   assert.deepEqual(await actionsEnabled(page), [true, true, true]);
-  assert.deepEqual(await sentRecord(page), kept);
+  // The form is ahead of the preview, so printing asks first; what is shown is the puzzle kept.
+  const asked = sentRecord(page);
+  await page.click('#askShown');
+  assert.deepEqual(await asked, kept);
   assert.deepEqual(page.errors, []);
 });
 

@@ -59,6 +59,27 @@ test('the preview scale follows the window and stays within 0.3 to 1.2', async (
   await page.close();
 });
 
+test('a small window: the zoom folds the form away and gives the sheet the width, and back', async () => {
+  for (const [width, height] of [[800, 700], [1024, 768]]) {
+    const page = await openStudio(session.browser, { width, height });
+    await buildPuzzle(page);
+    const fitted = (await scale(page)).sc;
+    await page.click('#zoom');
+    const { sc, fits } = await scale(page);
+    assert.equal(await page.isVisible('.side'), false, `the form folded at ${width}×${height}`);
+    assert.ok(sc >= 0.85 && sc > fitted && fits, `scale ${sc} (from ${fitted}) at ${width}×${height}`);
+    // The word list as read on the screen: at least 12 px high letters.
+    const list = await page.locator('.paper .sheet__list span').first().evaluate((el, k) =>
+      parseFloat(getComputedStyle(el).fontSize) * k, sc);
+    assert.ok(list >= 12, `the word list at ${list} px at ${width}×${height}`);
+    await shot(page, `studio-${width}-zoom`);
+    await page.click('#zoom');
+    assert.equal(await page.isVisible('.side'), true);
+    assert.equal((await scale(page)).sc.toFixed(3), fitted.toFixed(3));
+    await page.close();
+  }
+});
+
 test('with reduced motion nothing moves', async () => {
   const page = await openStudio(session.browser);
   await page.emulateMedia({ reducedMotion: 'reduce' });

@@ -72,6 +72,8 @@ test('the program ends, the user goes on, and the next start brings the edits ba
   for (const button of ['#print', '#pdf', '#docx']) {
     await page.click('#toastX');
     await page.click(button);
+    // The level changed since the build: the first of them asks, once, and what is shown goes.
+    if (button === '#print') await page.click('#askShown');
     await page.locator('#toast').waitFor();
     assert.deepEqual(await message(page), { shown: true, text: GONE, bad: true, buttons: [] }, button);
     assert.equal(await page.isVisible('#busy'), false, button);

@@ -200,6 +200,10 @@ test('the message counter counts its letters and tells which lengths fit, as the
     let expected = 'האורך מתאים למילים האלה.';
     if (!fit.fits && fit.shorter !== null && fit.longer !== null) expected = `כדי שייכנס בדיוק: ${fit.shorter} או ${letters(fit.longer)}`;
     else if (!fit.fits) expected = `כדי שייכנס בדיוק: ${letters(fit.shorter ?? fit.longer)}`;
+    // and a word to add or take out, where one does it.
+    const ways = fit.fits ? null : E.messageWays(fit, E.placeable(E.parseWords(WORDS.join('\n'), true).list, 0, []),
+      { level: 'medium', finals: true, size: 0, versionMode: 'same', message }).words;
+    if (ways) expected += '. ' + ways;
     assert.equal(await page.textContent('#messageFit'), expected, message);
   }
   assert.equal(await page.getAttribute('#message', 'maxlength'), '120');

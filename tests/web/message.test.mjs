@@ -73,23 +73,30 @@ test("over many seeds: the free cells spell the message, every word once, finals
 test("the notes of a message that does not fit: what to change, with the numbers", () => {
   // Two words cannot be counted on to cross, so on 8×8 exactly 64 − 8 = 56 letters are left.
   const two = "שולחן\nגמל"; // 5 + 3 letters
+  const five = "שולחן\nגמל\nסוכה\nמחברת\nעיפרון"; // 23 letters: 77 or 78 free on 10×10
   const cases = [
     // [words, size, message, notes]
     [two, 8, "א".repeat(60), ["המסר ארוך ב־4 אותיות ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
-      "אורך שמתאים למילים האלה: 56 אותיות."]],
+      "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות."]],
     [two, 8, "א".repeat(57), ["המסר ארוך באות אחת ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
-      "אורך שמתאים למילים האלה: 56 אותיות."]],
+      "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות."]],
+    // A third word of 3 letters leaves 53 free; one of 4 leaves 52, or 53 where it crosses another.
     [two, 8, "א".repeat(53), ["המסר קצר ב־3 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
-      "אורך שמתאים למילים האלה: 56 אותיות."]],
-    // Automatic size: 8×8 leaves 56, 9×9 leaves 73; between them the nearer one is named.
+      "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות.", "אפשר גם להוסיף מילה של 3 עד 4 אותיות."]],
+    [five, 10, "א".repeat(80), ["המסר ארוך ב־2 אותיות ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
+      "עם המילים האלה, בלוח 10 × 10 המסר צריך 77 עד 78 אותיות.", "אפשר גם להוריד מילה של 3 אותיות (למשל \"גמל\")."]],
+    [five, 10, "א".repeat(40), ["המסר קצר ב־37 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
+      "עם המילים האלה, בלוח 10 × 10 המסר צריך 77 עד 78 אותיות.", "אפשר גם להוסיף מילים שיש בהן יחד כ־37 אותיות."]],
+    // Automatic size: 8×8 leaves 56, 9×9 leaves 73; between them the nearer one is named, and
+    // 9×9 is reached with 13 letters of words more.
     [two, 0, "א".repeat(60), ["המסר ארוך ב־4 אותיות ממספר המשבצות הפנויות בלוח: קצרו אותו או הורידו מילים.",
-      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות."]],
+      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות.", "אפשר גם להוסיף מילים שיש בהן יחד כ־13 אותיות."]],
     [two, 0, "א".repeat(70), ["המסר קצר ב־3 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
-      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות."]],
+      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות.", "אפשר גם להוסיף מילה של 3 עד 4 אותיות."]],
     [two, 0, "שלום!", ["המסר קצר ב־52 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
       "אורך שמתאים למילים האלה: 56 אותיות."]],
-    // A fixed 20×20 leaves 392 cells free, more than any message.
-    [two, 20, "שלום", ["בלוח בגודל הזה נשארות יותר מ־120 משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים."]],
+    // A fixed 20×20 leaves 392 cells free, more than any message: 392 − 4 letters of words more.
+    [two, 20, "שלום", ["בלוח בגודל הזה נשארות יותר מ־120 משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים שיש בהן יחד לפחות 388 אותיות."]],
     // Forty words of twelve letters (480) fill even 22×22 (484) past what a message board allows.
     [randomWords(seeded(5), 40, 12).join("\n"), 0, "שלום", ["המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."]],
     [two, 0, "?! 2024", ["במסר הנסתר אין אותיות בעברית: כתבו אותו בעברית."]],
@@ -100,10 +107,11 @@ test("the notes of a message that does not fit: what to change, with the numbers
     assert.equal(r.puzzles, null, message);
     assert.deepEqual(plain(r.notes), notes, `${size} ${message}`);
   }
-  // The lengths it names do build, on the size they name.
-  for (const [size, m, n] of [[8, 56, 8], [0, 56, 8], [0, 73, 9]]) {
-    const r = W.makeSet(W.parseWords(two, true), { ...FORM, size, message: "א".repeat(m) });
-    assert.equal(r.puzzles[0].grid.length, n, `${size} ${m}`);
+  // The lengths and the word changes it names do build, on the size they name.
+  for (const [text, size, m, n] of [[two, 8, 56, 8], [two, 0, 56, 8], [two, 0, 73, 9], [two + "\nדגל", 8, 53, 8],
+    [two + "\nחלון", 8, 53, 8], [five.replace("\nגמל", ""), 10, 80, 10], [two + "\nשעון\nדבורה\nמגדל", 0, 60, 9]]) {
+    const r = W.makeSet(W.parseWords(text, true), { ...FORM, size, message: "א".repeat(m) });
+    assert.equal(r.puzzles?.[0].grid.length, n, `${text} ${size} ${m}`);
   }
 });
 
@@ -129,9 +137,18 @@ test("messageFit agrees with the build", () => {
     } else {
       counts.not++;
       assert.equal(r.puzzles, null, label);
-      // The note names the nearest lengths that fit.
+      // The notes name the nearest lengths that fit, or on a fixed size the range they lie in.
       const named = [fit.shorter, fit.longer].filter((x) => x !== null);
-      if (named.length > 0) assert.match(r.notes.at(-1), new RegExp(`: ${named.join(" או ")} (אותיות|אות אחת)\\.$`), label);
+      const said = size > 0 ? /צריך (?:בדיוק )?(\d+)(?: עד (\d+))? אות/ : new RegExp(`: ${named.join(" או ")} (אותיות|אות אחת)\\.$`);
+      if (named.length > 0) {
+        const note = r.notes.find((n) => said.test(n));
+        assert.ok(note, label);
+        if (size > 0) {
+          const [lo, hi = lo] = note.match(said).slice(1).filter((x) => x !== undefined).map(Number);
+          if (fit.shorter !== null) assert.equal(hi, fit.shorter, label);
+          if (fit.longer !== null) assert.equal(lo, fit.longer, label);
+        }
+      }
     }
     // shorter and longer are the nearest lengths that fit.
     const fitsAt = (m) => W.messageFit(read, { ...form, message: "א".repeat(m) }).fits;
