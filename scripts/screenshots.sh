@@ -3,7 +3,7 @@
 # Chromium: the studio with a built puzzle, a printed puzzle page beside its
 # solution, the studio with a class set, a printed sheet of picture clues
 # beside its solution, a printed page of two puzzles beside one of four, and a
-# large-print sheet beside its solution; and every board shape at 10, 15 and 22 rows, drawn by
+# large-print sheet beside its solution, and a labelled version of a set beside its solution; and every board shape at 10, 15 and 22 rows, drawn by
 # the test that checks them (tests/e2e/shapes.test.mjs). Run it again whenever the pages change, and commit the
 # pictures.
 set -euo pipefail
