@@ -37,7 +37,7 @@ async function open(record) {
 }
 
 const SUKKOT = makePuzzle({
-  n: 10,
+  n: 12,
   title: 'סוכות',
   words: [
     { word: 'סכה', r: 0, c: 0, dr: 0, dc: 1 },
@@ -72,27 +72,42 @@ test('words with their points: listed with them, in clue answers too; the board 
   }
 });
 
-test("Chromium's PDF keeps each pointed word whole and in order", async () => {
+// The characters of a text, counted, apart from the white space.
+function counted(text) {
+  const counts = new Map();
+  for (const ch of text.replace(/\s/g, '')) counts.set(ch, (counts.get(ch) ?? 0) + 1);
+  return counts;
+}
+const holds = (line, word) => [...counted(word)].every(([ch, k]) => (counted(line).get(ch) ?? 0) >= k);
+
+// Poppler hands a point out as a character of its own beside its letter, so a line is read as the
+// letters and points it holds: every one of a word's on one line, none lost to a cut. On the
+// sheet each word stands whole on one line, its text in the order typed.
+test("Chromium's PDF and the sheet keep each pointed word whole, on one line, with every point", async () => {
   const page = await open({ ...SUKKOT, words: WORDS, pointedWords: POINTED });
+  const lines = await page.locator('.sheet__list > span').evaluateAll((all) => all.map((span) => {
+    const range = document.createRange();
+    range.selectNodeContents(span);
+    return { text: span.textContent, lines: new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size };
+  }));
+  assert.deepEqual(lines, POINTED.map((text) => ({ text, lines: 1 })));
   const file = path.join(dir, 'pointed.pdf');
   writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
   assert.equal(pdfPages(file).pages, 2);
-  const text = nfc(pdfLines(file, 1).join('\n'));
-  for (const word of POINTED) assert.ok(text.includes(nfc(word)), `${word} in ${text.slice(-200)}`);
+  const text = pdfLines(file, 1).map(nfc);
+  for (const word of POINTED) assert.ok(text.some((line) => holds(line, nfc(word))), `${word}: ${text.filter((l) => l.length > 2).join(' | ')}`);
   await page.close();
 });
 
-// Rows of a list, from the items' places: the count of items on each line.
+// Rows of a list, from where the items' numbers stand (a number 3 mm off its row's line starts a
+// row of its own): the bottoms of the numbers of each row.
 function rowsOf(page, selector) {
   return page.locator(selector).evaluateAll((all) => {
     const rows = [];
-    let top = null;
     for (const item of all) {
-      const t = item.getBoundingClientRect().top;
-      if (top === null || Math.abs(t - top) > 8) rows.push([]);
-      if (top === null || Math.abs(t - top) > 8) top = t;
-      const number = item.querySelector('.sheet__num').getBoundingClientRect();
-      rows.at(-1).push(number.bottom);
+      const bottom = item.querySelector('.sheet__num').getBoundingClientRect().bottom;
+      if (rows.length === 0 || Math.abs(bottom - rows.at(-1)[0]) > 11) rows.push([]);
+      rows.at(-1).push(bottom);
     }
     return rows;
   });
