@@ -146,7 +146,9 @@ test("Chromium's PDF of a set: each sheet's mark whole, in the top left corner o
   for (let i = 0; i < pages; i++) {
     const words = pdfWords(file, i + 1);
     const label = set[i % 3].label;
-    const [kind, mark] = [words.find((w) => w.text === 'גרסה'), words.find((w) => w.text === label)];
+    // Poppler gives a Hebrew word's box with its letters in the order they stand, right to left.
+    const find = (text) => words.find((w) => w.text === text || w.text === [...text].reverse().join(''));
+    const [kind, mark] = [find('גרסה'), find(label)];
     assert.ok(kind && mark, `page ${i + 1}: ${words.slice(0, 8).map((w) => w.text).join(' ')}`);
     // A4 is 595 × 842 points: the mark within 100 points of the left and the top edges.
     for (const w of [kind, mark]) assert.ok(w.xMax < 100 && w.yMax < 100, `page ${i + 1}: ${JSON.stringify(w)}`);
