@@ -12,10 +12,11 @@ namespace {
 
 using namespace geometry;
 
-// The mark's place on the page, in twips from its top left corner: inside
-// the top margin (1000), about where the sheet's mark stands, and as wide as
-// "רמה בינונית" needs.
-inline constexpr int kMarkX = 600, kMarkY = 260, kMarkWidth = 2300;
+// The mark's place on the page: at the left margin's edge (placed by its
+// side, which a right-to-left page leaves where it is, where a distance
+// from the left would be mirrored), and kMarkY twips from the top, inside
+// the top margin (1000); as wide as "רמה בינונית" needs.
+inline constexpr int kMarkY = 260, kMarkWidth = 1750;
 // The label's size in half-points; one of more than three letters is set
 // smaller, as the sheet sets it.
 inline constexpr int kLabelSize = 36, kLongLabelSize = 28, kKindSize = 20;
@@ -40,8 +41,9 @@ std::string markRuns(const Puzzle& p, int kindSize, int labelSize) {
 
 std::string pageMark(const Puzzle& p) {
   if (!hasLabel(p)) return "";
-  const std::string frame = R"(<w:framePr w:w=")" + std::to_string(kMarkWidth) + R"(" w:hRule="auto" w:wrap="around" w:vAnchor="page" w:hAnchor="page" w:x=")" +
-                            std::to_string(kMarkX) + R"(" w:y=")" + std::to_string(kMarkY) + R"("/>)";
+  const std::string frame = R"(<w:framePr w:w=")" + std::to_string(kMarkWidth) +
+                            R"(" w:hRule="auto" w:wrap="around" w:vAnchor="page" w:hAnchor="margin" w:xAlign="left" w:y=")" +
+                            std::to_string(kMarkY) + R"("/>)";
   return "<w:p><w:pPr>" + frame + boxed() +
          R"(<w:bidi/><w:spacing w:before="0" w:after="0" w:line="240" w:lineRule="auto"/><w:jc w:val="center"/></w:pPr>)" +
          markRuns(p, kKindSize, longLabel(p) ? kLongLabelSize : kLabelSize) + "</w:p>";
