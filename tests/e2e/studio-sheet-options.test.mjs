@@ -85,6 +85,12 @@ test('words typed with points: listed with them when asked, the board and the re
   const sent = await sentRecord(page);
   assert.deepEqual(sent.pointedWords, plain.words.map((w) => pointed[w]));
   assert.deepEqual([sent.words, sent.grid], [plain.words, plain.grid]);
+  // The classroom's list too.
+  await page.click('#solve');
+  const listed = page.locator('#solveLayer .solve__word');
+  await listed.first().waitFor();
+  assert.deepEqual(await listed.allTextContents(), sent.pointedWords);
+  await page.keyboard.press('Escape');
   // The program takes it: the Word document is saved.
   await page.click('#docx');
   await page.locator('#toast:not([hidden])').waitFor();
