@@ -112,8 +112,9 @@ PartLayout partLayout(const Sheet& sheet, int k) {
   for (layout.listSize = s.list; layout.listSize >= kSmallestList; layout.listSize -= 2) {
     const int listLines =
         linesOf(characters, layout.listSize, k) + (message ? linesOf(message, layout.listSize, k) : 0);
-    const int text = partMarkHeight(*sheet.puzzle, s.mark, kMarkAfter) + lineHeight(s.heading, kSafeLinePercent) + 40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 +
-                     120 + listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
+    const int text = partMarkHeight(*sheet.puzzle, s.mark, kMarkAfter) + lineHeight(s.heading, kSafeLinePercent) +
+                     40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 + 120 +
+                     listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
     layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (partHeight(k) - text) / n}));
     if (layout.side >= kReadableSide) break;
   }
