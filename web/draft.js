@@ -122,5 +122,6 @@ function restore(d) {
   $("keepPoints").checked = d.keepPoints === true;
   // Options in use are shown.
   $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked ||
-    $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1" || $("large").checked || $("hideLevel").checked;
+    $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1" || $("large").checked || $("hideLevel").checked ||
+    $("keepPoints").checked;
 }

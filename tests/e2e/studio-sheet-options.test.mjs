@@ -76,6 +76,7 @@ test('words typed with points: listed with them when asked, the board and the re
   await page.fill('#words', 'סֻכָּה\nלוּלָב\nאֶתְרוֹג\nשופר');
   assert.equal(await page.isChecked('#keepPoints'), false);
   await build(page);
+  await openOptions(page);
   const plain = await sentRecord(page);
   assert.deepEqual(Object.keys(plain), ['title', 'level', 'grid', 'words', 'places', 'showList', 'solution']);
   assert.deepEqual((await preview(page)).list, plain.words);
