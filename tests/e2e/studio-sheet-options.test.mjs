@@ -54,6 +54,7 @@ test('a set of the three levels without naming them: marked א׳ ב׳ ג׳, the 
   assert.deepEqual(sent.map((v) => [v.level, v.label, v.hideLevel]),
     [['easy', 'א׳', true], ['medium', 'ב׳', true], ['hard', 'ג׳', true]]);
   assert.deepEqual(await axeViolations(page, '.form'), []);
+  assert.deepEqual(await axeViolations(page, '#view'), [], 'the preview with its mark');
   // Kept for the next start, once the program has the draft, and built so again.
   const draft = async () => JSON.parse((await api(session.program, '/api/state')).text).draft;
   while ((await draft())?.hideLevel !== true) await sleep(100);
