@@ -51,7 +51,8 @@ std::string pageMark(const Puzzle& p) {
 
 std::string partMark(const Puzzle& p, int size, int after) {
   if (!hasLabel(p)) return "";
-  // On the part's left, as the full page has it; the border boxes the runs alone.
+  // On the part's left, as the full page has it: in a right-to-left paragraph
+  // "right" is the end of the line, its left. The border boxes the runs alone.
   std::string runs = markRuns(p, size * 2 / 3, size);
   const std::string bordered = R"(<w:bdr w:val="single" w:sz="8" w:space="1" w:color=")" + std::string(kNavy) + R"("/>)";
   // A run's border stands after its size and before its direction, where the schema has it.
@@ -60,7 +61,7 @@ std::string partMark(const Puzzle& p, int size, int after) {
     runs.insert(before, bordered);
     at += bordered.size();
   }
-  return paragraph(after, "left", runs);
+  return paragraph(after, "right", runs);
 }
 
 int partMarkHeight(const Puzzle& p, int size, int after) {
