@@ -2,8 +2,8 @@
 // puzzle, the same studio once the form has changed since the build, the printed puzzle page beside
 // its solution, the studio with a class set (its switcher and a version's labelled sheet), a
 // printed sheet of picture clues beside its solution, the classroom mode with some words found, the
-// saved solving page of a set on a phone, a page of two puzzles beside a page of four, and a
-// large-print sheet beside its solution.
+// saved solving page of a set on a phone, a page of two puzzles beside a page of four, a
+// large-print sheet beside its solution, and a labelled version of a set beside its solution.
 // Run by scripts/screenshots.sh, from the top of the checkout.
 import { execFileSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
@@ -182,10 +182,20 @@ try {
   await cut.click('#make');
   await cut.locator('#stage .paper .sheet--large').waitFor();
   await printedShot(context, cut, 'large-print');
+
+  // A set of the three levels whose pupils' sheets leave the level out: the second version's
+  // puzzle page, marked "גרסה ב׳" in its corner, beside its solution page, which names the level.
+  await cut.uncheck('#large');
+  await cut.check('input[name="versionMode"][value="levels"]');
+  await cut.check('#hideLevel');
+  await cut.click('#make');
+  await cut.locator('#stage .paper .sheet__mark').waitFor();
+  const levels = await printed(context, cut, 'labelled-set');
+  await deskShot(context, [[levels, 2], [levels, 5]], 'labelled-set');
   await context.close();
 } finally {
   await browser.close();
   await stop(program);
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${OUT}/studio.png ${OUT}/stale.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png ${OUT}/per-page.png ${OUT}/large-print.png`);
+console.log(`${OUT}/studio.png ${OUT}/stale.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png ${OUT}/per-page.png ${OUT}/large-print.png ${OUT}/labelled-set.png`);

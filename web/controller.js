@@ -8,9 +8,9 @@
 // Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom, SHAPES,
 // Takes: SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE, makePages, previewPage, perPageChoice, fitsPerPage,
 // Takes: perPageNote, showPerPageHint, sameVersions, showOptionsInUse, leftOut, markBuilt, isStale,
-// Takes: showStale, formSign, askStale, answerAsk
-// Gives: puzzles, shown, view, accepted, zoomed, BUSY_TEXT, busy, build, makeClicked, sent, draw, drawn,
-// Gives: sheetOf, drawAhead, forget, SHEET_PX, stageRoom, fit, setZoom, setView, showSwitch, step,
+// Takes: showStale, formSign, askStale, answerAsk, pointedOf, withPoints, setHideLevel
+// Gives: puzzles, shown, view, accepted, zoomed, pointed, BUSY_TEXT, busy, build, makeClicked, sent, draw,
+// Gives: drawn, sheetOf, drawAhead, forget, SHEET_PX, stageRoom, fit, setZoom, setView, showSwitch, step,
 // Gives: upToDate, printPuzzle, openPath, saveAs, showLevelHint, aboutFrom, openAbout, closeAbout, accept,
 // Gives: live, editPuzzles, showForm, maker
 
@@ -21,6 +21,8 @@ let view = "puzzle";
 let accepted = false;
 // The preview at the stage's whole width, the form folded away: a readable sheet in a small window.
 let zoomed = false;
+// The words of the last build that were typed with points: shown text -> pointed text.
+let pointed = new Map();
 
 const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word...", html: "יוצרים קובץ לפתרון..." };
 
@@ -38,12 +40,15 @@ function busy(on, text) {
 // the notes change.
 function build() {
   const form = buildOptions();
+  const read = readWords();
   // Large print takes a whole page for each puzzle.
   const result = form.large && perPageChoice() !== 1 ? { notes: [LARGE_NOTE.perPage], puzzles: null }
-    : (form.large ? makeLarge : makePages)(readWords(), form);
+    : (form.large ? makeLarge : makePages)(read, form);
   showWarn(result.notes);
   if (result.puzzles === null) return;
   puzzles = result.puzzles;
+  pointed = pointedOf(read.list);
+  withPoints(puzzles, pointed, $("keepPoints").checked);
   shown = 0;
   markBuilt();
   showStale(puzzles);
@@ -157,7 +162,9 @@ function showSwitch() {
   if (!many) return;
   const p = puzzles[shown];
   const kind = p.label === LEVEL_NAMES[p.level] ? "רמה " : "גרסה ";
-  $("vLabel").textContent = kind + p.label + " (" + (shown + 1) + " מתוך " + puzzles.length + ")";
+  // The teacher sees the level the pupils' sheets leave out.
+  const level = p.hideLevel === true ? " · רמה " + LEVEL_NAMES[p.level] : "";
+  $("vLabel").textContent = kind + p.label + level + " (" + (shown + 1) + " מתוך " + puzzles.length + ")";
 }
 
 // The next (1) or previous (-1) version, round from the last to the first.
@@ -290,6 +297,14 @@ live("title", "input", () => editPuzzles((p) => { p.title = $("title").value.tri
 live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
 // Neither sheet shows the solution option, so there is nothing to redraw.
 live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
+live("keepPoints", "change", () => editPuzzles((p) => withPoints([p], pointed, $("keepPoints").checked)));
+live("hideLevel", "change", () => {
+  if (!puzzles) return;
+  setHideLevel(puzzles, $("hideLevel").checked);
+  forget();
+  showSwitch();
+  draw();
+});
 // The message fits or not by the words, the level, the size, the final letters, the version mode
 // and the clues option: its hint follows each of them.
 live("words", "input", () => {

@@ -29,6 +29,8 @@ function draft() {
   if ($("shape").value !== SHAPE_DEFAULT) form.shape = $("shape").value;
   if ($("large").checked) form.large = true;
   if ($("perPage").value !== "1") form.perPage = $("perPage").value;
+  if ($("hideLevel").checked) form.hideLevel = true;
+  if ($("keepPoints").checked) form.keepPoints = true;
   return form;
 }
 
@@ -116,7 +118,10 @@ function restore(d) {
   $("shape").value = [...$("shape").options].some((o) => o.value === shape) ? shape : SHAPE_DEFAULT;
   $("large").checked = d.large === true;
   $("perPage").value = ["2", "4"].includes(String(d.perPage)) ? String(d.perPage) : "1";
+  $("hideLevel").checked = d.hideLevel === true;
+  $("keepPoints").checked = d.keepPoints === true;
   // Options in use are shown.
   $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked ||
-    $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1" || $("large").checked;
+    $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1" || $("large").checked || $("hideLevel").checked ||
+    $("keepPoints").checked;
 }

@@ -11,8 +11,8 @@
 // Takes: CLUE_MAX, NOTE, startSize, hebrewOrder, readNotes, placeable, placeWords, fillTested,
 // Takes: makePuzzle, messageText, messageLetters, messageSizes, setLevels, messageFit,
 // Takes: MESSAGE_NOTE, messageNotes, sizesFor, messageBuild, messageBoard
-// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, CLUE_NOTE, makeSet,
-// Gives: plainVersions, messageVersions, distinct, mostSame
+// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, versionName, setHideLevel, CLUE_NOTE, makeSet,
+// Gives: makeVersions, plainVersions, messageVersions, distinct, mostSame
 
 // The level's name, which is also the version's label in level mode.
 const LEVEL_NAMES = { easy: "קלה", medium: "בינונית", hard: "קשה" };
@@ -33,6 +33,23 @@ function versionLabel(i) {
   return letters.length === 1 ? letters + "\u05F3" : letters[0] + "\u05F4" + letters[1];
 }
 
+// The label of the version of a level at index i of a set of the three levels: the level's name,
+// or where the pupils' sheets leave the level out, the version's letter.
+function versionName(level, i, hideLevel) {
+  return hideLevel ? versionLabel(i + 1) : LEVEL_NAMES[level];
+}
+
+// The option turned on or off over a built set: every record takes it, and in a set of the three
+// levels the labels follow it.
+function setHideLevel(puzzles, on) {
+  const byLevel = puzzles.length === 3 && new Set(puzzles.map((p) => p.level)).size === 3;
+  puzzles.forEach((p, i) => {
+    if (on) p.hideLevel = true;
+    else delete p.hideLevel;
+    if (byLevel) p.label = versionName(p.level, i, on);
+  });
+}
+
 // The notes on the clue lines that were left out or cut; for one line, in the singular.
 const CLUE_NOTE = {
   empty: (shows) => (shows.length === 1
@@ -45,8 +62,16 @@ const CLUE_NOTE = {
 
 // What the form asks for -> { notes, puzzles: the records of the versions in order, or null }.
 // `form` is makePuzzle's plus versions (1 to 40), versionMode ("same" or "levels", which always
-// builds easy, medium and hard), message ("" for none) and clues (true: the entries carry clues).
+// builds easy, medium and hard), message ("" for none), clues (true: the entries carry clues) and
+// hideLevel (true: the puzzle sheets leave the level to the solution; the three levels' versions
+// are then labelled "א׳", "ב׳", "ג׳" instead of by their levels' names).
 function makeSet(read, form) {
+  const result = makeVersions(read, form);
+  if (form.hideLevel === true && result.puzzles !== null) for (const p of result.puzzles) p.hideLevel = true;
+  return result;
+}
+
+function makeVersions(read, form) {
   const levels = setLevels(form);
   const asked = Math.floor(Number(form.versions) || 1);
   const count = levels.length > 1 ? 3 : Math.min(VERSIONS_MAX, Math.max(1, asked));
@@ -72,10 +97,10 @@ function makeSet(read, form) {
   const words = placeable(read.list, form.size, notes, form.shape, levels[0]);
   if (words === null) return failed();
   const labels = Array.from({ length: count }, (_, i) =>
-    (levels.length > 1 ? LEVEL_NAMES[levels[i]] : count > 1 ? versionLabel(i + 1) : null));
-  // "בגרסה ב׳: " or "ברמה קלה: " before a version's own notes.
-  const prefixes = labels.map((label) =>
-    (label === null ? "" : (levels.length > 1 ? "ברמה " : "בגרסה ") + label + ": "));
+    (levels.length > 1 ? versionName(levels[i], i, form.hideLevel === true) : count > 1 ? versionLabel(i + 1) : null));
+  // "בגרסה ב׳: " or "ברמה קלה: " before a version's own notes: the teacher's, which name the level.
+  const prefixes = labels.map((label, i) =>
+    (label === null ? "" : levels.length > 1 ? "ברמה " + LEVEL_NAMES[levels[i]] + ": " : "בגרסה " + label + ": "));
   let cores;
   if (message !== "") {
     const letters = messageLetters(message, form.finals);

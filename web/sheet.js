@@ -3,12 +3,15 @@
 // Column 0 of the grid stands on the right, so Hebrew words read right to left.
 // Every text goes in as plain text: titles, words and clues show exactly as typed.
 //
-// A record may carry a version's label (named in the subtitle), a hidden message (the cells no
+// A record may carry a version's label (a mark in the sheet's top left corner, which a teacher
+// finds at a glance when sorting a class's sheets), a hidden message (the cells no
 // word covers spell it: the puzzle sheet asks for it on a line of blanks, the solution shades
 // those cells and writes it out) and clues (listed, numbered, instead of the words; the solution
 // pairs each clue with its answer). Large print (p.large) draws the letters 0.7 of a cell high in
 // cells of up to 22 mm, and never under 12.2 mm: where a long list leaves less room the cell gives
-// way down to 15.25 mm and its letter takes up to 0.8 of it. Its list is 16 pt.
+// way down to 15.25 mm and its letter takes up to 0.8 of it. Its list is 16 pt. With hideLevel the
+// puzzle sheet leaves the level out and the solution names it; with pointedWords the word list and
+// the clue answers show the words with their points, while the grid holds the letters alone.
 function drawSheet(p, answers, emblem, credit) {
   var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
   var grid = p.grid || [];
@@ -21,6 +24,8 @@ function drawSheet(p, answers, emblem, credit) {
   var label = typeof p.label === "string" && p.label !== "" ? p.label : null;
   var message = typeof p.message === "string" && p.message !== "" ? p.message : null;
   var clues = Array.isArray(p.clues) ? p.clues : null;
+  var hideLevel = p.hideLevel === true;
+  var listed = Array.isArray(p.pointedWords) && p.pointedWords.length === words.length ? p.pointedWords : words;
   var large = p.large === true;
   var LARGE_LETTER = 0.7;
   // 12 mm with a little to spare, which the PDF's rounding never takes away.
@@ -65,23 +70,40 @@ function drawSheet(p, answers, emblem, credit) {
     return span;
   }
 
-  // The version's label ends the subtitle, in bold. In a set of the three levels the label is the
-  // level's name: the level is then named once, by the label.
+  // The subtitle: the count of words and the level, which a sheet for pupils may leave to the
+  // solution; on the solution what marks the words.
   function subtitle() {
-    var byLevel = label !== null && label === level;
-    var sub = el("p", "sheet__sub", answers
-      ? "המילים מסומנות במסגרת זהב"
-      : "מצאו את " + words.length + " המילים המסתתרות" + (byLevel ? "" : " · רמה " + level));
-    if (label !== null) {
-      sub.appendChild(document.createTextNode(byLevel ? " · רמה " : " · גרסה "));
-      sub.appendChild(el("b", "", label));
-    }
-    return sub;
+    if (answers) return el("p", "sheet__sub", "המילים מסומנות במסגרת זהב" + (hideLevel ? " · רמה " + level : ""));
+    return el("p", "sheet__sub", "מצאו את " + words.length + " המילים המסתתרות" + (hideLevel ? "" : " · רמה " + level));
+  }
+
+  // The version's label in the top left corner, away from a staple in the top right: "גרסה ב׳",
+  // or in a set of the three levels, whose labels are the levels' names, "רמה קלה". A label of
+  // more than three letters is set smaller, to keep clear of the title.
+  function versionMark() {
+    var mark = el("div", "sheet__mark");
+    mark.appendChild(el("span", "sheet__mark-kind", label === level ? "רמה" : "גרסה"));
+    var name = isolated(label, "sheet__mark-label");
+    if (Array.from(label).length > 3) name.classList.add("sheet__mark-label--long");
+    mark.appendChild(name);
+    return mark;
   }
 
   // Entry i of the clue list: the clue of words[i], the word itself when it has none.
   function clueAt(i) {
     return i < clues.length ? String(clues[i]).trim() : words[i];
+  }
+
+  // The same as the list shows it: a word in place of its clue with its points.
+  function shownClueAt(i) {
+    return i < clues.length ? clueAt(i) : listed[i];
+  }
+
+  // The fewest rows in at most `most` columns, and then the fewest columns that keep them, so that
+  // the last row is as full as the others can make it: four clues go two and two, not three and one.
+  function balanced(most, count) {
+    var rows = Math.max(1, Math.ceil(count / most));
+    return Math.max(1, Math.ceil(count / rows));
   }
 
   function clueCount() {
@@ -95,13 +117,13 @@ function drawSheet(p, answers, emblem, credit) {
       var clue = clueAt(i);
       longest = Math.max(longest, isEmoji(clue) ? 2 : Array.from(clue).length);
     }
-    return longest > 16 ? 2 : longest > 9 ? 3 : cols;
+    return balanced(longest > 16 ? 2 : longest > 9 ? 3 : cols, clueCount());
   }
 
   function wordList() {
     var list = el("div", "sheet__list");
     list.style.setProperty("--cols", cols);
-    words.forEach(function (word) { list.appendChild(el("span", "", word)); });
+    listed.forEach(function (word) { list.appendChild(el("span", "", word)); });
     return list;
   }
 
@@ -125,7 +147,7 @@ function drawSheet(p, answers, emblem, credit) {
     for (var i = 0; i < clueCount(); i++) {
       var item = el("span");
       item.appendChild(number(i));
-      item.appendChild(isolated(clueAt(i)));
+      item.appendChild(isolated(shownClueAt(i)));
       list.appendChild(item);
     }
     return list;
@@ -138,15 +160,17 @@ function drawSheet(p, answers, emblem, credit) {
     for (var i = 0; i < clueCount(); i++) {
       var item = el("span");
       item.appendChild(number(i));
-      item.appendChild(isolated(clueAt(i)));
+      item.appendChild(isolated(shownClueAt(i)));
       if (i < clues.length && i < words.length) {
         item.appendChild(hidden(" \u2014 "));
-        item.appendChild(isolated(words[i], "sheet__answer"));
+        item.appendChild(isolated(listed[i], "sheet__answer"));
       }
-      longest = Math.max(longest, Array.from(item.textContent).length);
+      // Measured without the points, which take no room of their own.
+      var text = i + 1 + "." + clueAt(i) + (i < clues.length && i < words.length ? " \u2014 " + words[i] : "");
+      longest = Math.max(longest, Array.from(text).length);
       pairs.appendChild(item);
     }
-    pairs.style.setProperty("--cols", longest > 24 ? 2 : 3);
+    pairs.style.setProperty("--cols", balanced(longest > 24 ? 2 : 3, clueCount()));
     return pairs;
   }
 
@@ -167,6 +191,10 @@ function drawSheet(p, answers, emblem, credit) {
 
   var sheet = el("div", large ? "sheet sheet--large" : "sheet");
   sheet.appendChild(el("div", "sheet__frame"));
+  if (label !== null) {
+    sheet.classList.add("sheet--labelled");
+    sheet.appendChild(versionMark());
+  }
   sheet.appendChild(el("h1", "sheet__title", answers ? "פתרון: " + title : title));
   sheet.appendChild(subtitle());
 
@@ -207,7 +235,8 @@ function drawSheet(p, answers, emblem, credit) {
   // to spare): it is measured once for the sheets that show the same texts, as a set's versions
   // do, and kept with drawSheet.
   var wanted = large ? Math.min(22, 178 / n) : Math.min(15, 178 / n, (withList ? 172 : 200) / n);
-  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList(), large]);
+  var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList(), large, label !== null,
+    hideLevel]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {

@@ -143,6 +143,11 @@ function mountSolver(host, options) {
     return p.words || [];
   }
 
+  // Word i as the sheet lists it: with its points, where the record keeps them.
+  function shownWord(i) {
+    return Array.isArray(p.pointedWords) && p.pointedWords.length === words().length ? p.pointedWords[i] : words()[i];
+  }
+
   function clueOf(i) {
     return Array.isArray(p.clues) && i < p.clues.length && String(p.clues[i]).trim() !== ""
       ? String(p.clues[i]).trim() : null;
@@ -182,14 +187,14 @@ function mountSolver(host, options) {
     layers.over.append(cursorMark);
     moveCursor(0, 0);
     listTitle.textContent = Array.isArray(p.clues) ? "הרמזים" : "המילים";
-    list.replaceChildren(...words().map((word, w) => {
+    list.replaceChildren(...words().map((_, w) => {
       const item = solveEl("li", "solve__item");
       item.dataset.w = String(w);
       const dot = solveEl("span", "solve__dot");
       dot.setAttribute("aria-hidden", "true");
       dot.style.borderColor = colour(w)[0];
       const clue = clueOf(w);
-      const text = solveEl("bdi", "solve__word", clue === null ? word : clue);
+      const text = solveEl("bdi", "solve__word", clue === null ? shownWord(w) : clue);
       item.append(dot, text);
       return item;
     }));
@@ -253,7 +258,7 @@ function mountSolver(host, options) {
     item.querySelector(".solve__dot").style.background = colour(f.w)[1];
     if (!item.querySelector(".solve__state")) item.append(solveEl("span", "solve__state", " (נמצאה)"));
     if (clueOf(f.w) !== null && !item.querySelector(".solve__answer")) {
-      const answer = solveEl("bdi", "solve__answer", words()[f.w]);
+      const answer = solveEl("bdi", "solve__answer", shownWord(f.w));
       item.insertBefore(answer, item.querySelector(".solve__state"));
       item.insertBefore(document.createTextNode(" — "), answer);
     }

@@ -133,6 +133,7 @@ function buildOptions() {
     clues: $("clues").checked,
     shape: $("shape").value,
     large: $("large").checked,
+    hideLevel: $("hideLevel").checked,
   };
 }
 

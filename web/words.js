@@ -16,6 +16,7 @@ function clean(word, finals) {
 }
 
 // The text of the word box -> { list: [{show, letters}] (at most 40), skipped: [show], extra }.
+// An entry typed with points (ניקוד) also has `pointed`: the shown text with its points kept.
 // Order of the tests per piece: empty, too short (reported each time), repeated (silent).
 // With `clues` true the box holds one "answer = clue" per line (see readClueLine): entries gain a
 // `clue`, and the result gains noClue (lines with an empty side) and cut (answers whose clue was cut).
@@ -32,7 +33,8 @@ function parseWords(text, finals, clues) {
       noClue.push(line.empty);
       continue;
     }
-    const show = (clues ? line.answer : piece).replace(/[\u0591-\u05C7]/g, "").replace(/\s+/g, " ").trim();
+    const typed = clues ? line.answer : piece;
+    const show = typed.replace(/[\u0591-\u05C7]/g, "").replace(/\s+/g, " ").trim();
     if (show === "") continue;
     const letters = clean(show, finals);
     if (letters.length < 2) {
@@ -43,17 +45,19 @@ function parseWords(text, finals, clues) {
     seen.add(letters);
     accepted++;
     if (list.length >= 40) continue;
-    if (!clues) {
-      list.push({ show, letters: letters.split("") });
-      continue;
-    }
+    const entry = { show, letters: letters.split("") };
+    const pointed = typed.replace(/\s+/g, " ").trim();
+    // Only points that sit on the text as shown: taking them out must give it back.
+    if (pointed !== show && pointed.replace(/[\u0591-\u05C7]/g, "") === show) entry.pointed = pointed;
+    list.push(entry);
+    if (!clues) continue;
     let clue = line.clue === null ? show : line.clue;
     const points = [...clue];
     if (points.length > CLUE_MAX) {
       cut.push(show);
       clue = points.slice(0, CLUE_MAX).join("").trimEnd();
     }
-    list.push({ show, letters: letters.split(""), clue });
+    entry.clue = clue;
   }
   const result = { list, skipped, extra: Math.max(0, accepted - 40) };
   if (clues) {
@@ -67,15 +71,16 @@ function parseWords(text, finals, clues) {
 const CLUE_MAX = 60;
 
 // One line of the box in clue mode: split at the first "="; the clue keeps what was typed, its white
-// space folded. { answer, clue (null when the line has no "=") }, or { empty: the line as shown }
-// when one side of the "=" is empty. Blank lines give an answer of "", which the caller skips.
+// space folded, and so does the answer, its points too. { answer, clue (null when the line has no
+// "=") }, or { empty: the line as shown } when one side of the "=" is empty (points alone are
+// empty). Blank lines give an answer of "", which the caller skips.
 function readClueLine(piece) {
   const fold = (s) => s.replace(/[\s\u0085]+/g, " ").trim();
   const at = piece.indexOf("=");
   if (at < 0) return { answer: piece, clue: null };
-  const answer = fold(piece.slice(0, at).replace(/[\u0591-\u05C7]/g, ""));
+  const answer = fold(piece.slice(0, at));
   const clue = fold(piece.slice(at + 1));
-  if (answer === "" || clue === "") return { empty: fold(piece) };
+  if (fold(answer.replace(/[\u0591-\u05C7]/g, "")) === "" || clue === "") return { empty: fold(piece) };
   return { answer, clue };
 }
 

@@ -39,6 +39,24 @@ std::string trimmed(std::string_view text) {
 
 std::string number(size_t i) { return std::to_string(i + 1) + ". "; }
 
+// The fewest rows in at most `most` columns, and then the fewest columns
+// that keep them: four clues go two and two, not three and one.
+int balanced(int most, size_t count) {
+  const size_t rows = std::max<size_t>(1, (count + most - 1) / most);
+  return static_cast<int>(std::max<size_t>(1, (count + rows - 1) / rows));
+}
+
+// Whether the row of entries from `row` holds a picture beside text: its
+// cells then stand on their bottoms, so that the text's line sits on the
+// picture's, as the sheet sets them on one baseline.
+bool mixedRow(const std::vector<ClueEntry>& entries, size_t row, size_t columns) {
+  bool picture = false, text = false;
+  for (size_t i = row; i < std::min(entries.size(), row + columns); ++i) {
+    (entries[i].picture ? picture : text) = true;
+  }
+  return picture && text;
+}
+
 // The entry as text, for estimating its lines.
 std::string entryText(const ClueEntry& e, size_t i) {
   std::string text = number(i) + e.clue;
@@ -52,7 +70,7 @@ bool hasClues(const Puzzle& p) { return p.clues.has_value(); }
 
 std::vector<ClueEntry> clueEntries(const Puzzle& p, bool solution) {
   static const std::vector<std::string> kNone;
-  const std::vector<std::string>& words = p.words ? *p.words : kNone;
+  const std::vector<std::string>& words = listedWords(p) ? *listedWords(p) : kNone;
   const std::vector<std::string>& clues = p.clues ? *p.clues : kNone;
   std::vector<ClueEntry> entries(std::max(words.size(), clues.size()));
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -74,7 +92,7 @@ ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size) {
   for (size_t i = 0; i < entries.size(); ++i) texts.push_back(entryText(entries[i], i));
   std::vector<ClueLayout> candidates;
   std::vector<int> longest;  // the most lines an entry takes in each candidate
-  for (const int columns : {most, 2, 1}) {
+  for (const int columns : {balanced(most, entries.size()), balanced(2, entries.size()), 1}) {
     const int room = listColumnWidth(columns) - kListCellMargins;
     ClueLayout layout{size, columns, size, 0, 0};
     int lines = 0;
@@ -111,6 +129,7 @@ std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& la
   std::string out = borderlessTableStart(k, width);
   for (size_t i = 0; i < entries.size(); i += k) {
     out += "<w:tr>";
+    const std::string align = mixedRow(entries, i, k) ? R"(<w:vAlign w:val="bottom"/>)" : "";
     for (size_t j = 0; j < k; ++j) {
       std::string runs;
       if (i + j < entries.size()) {
@@ -122,7 +141,7 @@ std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& la
           runs += directionalRuns(e.answer, look, layout.size);
         }
       }
-      out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/></w:tcPr>)";
+      out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/>)" + align + "</w:tcPr>";
       out += paragraph(layout.after, "right", runs);
       out += "</w:tc>";
     }

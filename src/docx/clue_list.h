@@ -40,12 +40,15 @@ inline constexpr int kClueSizes[] = {26, 24, 22, 20, 18, 16, 14};
 // The layout at a text size, with as much space after a row as the size:
 // the most columns (of 4, or 3 for 6 entries or fewer, 2 and 1) in which
 // every entry takes one line; else the least tall of those in which none
-// takes more than two; else one column.
+// takes more than two; else one column. Each count of columns is balanced
+// first: as few as keep the same number of rows, so that the last row is
+// never left with one entry where the rows could share them.
 ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size);
 
 // A borderless table of the entries, numbered from 1, filled row by row from
 // the right: "1. clue" or "1. clue — answer". A clue of emoji alone is drawn
-// large (24 points, about 8.5 mm).
+// large (24 points, about 8.5 mm); in a row where it stands beside text, the
+// cells stand on their bottoms.
 std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& layout);
 
 }  // namespace velorin

@@ -11,6 +11,7 @@
 #include "docx/markup.h"
 #include "docx/message.h"
 #include "docx/text_runs.h"
+#include "docx/version_mark.h"
 #include "docx/word_list.h"
 #include "record/utf8.h"
 
@@ -33,9 +34,11 @@ int partWidth(int k) { return k == 4 ? kTextWidth / 2 : (kPageHeight - kMarginLe
 // Text sizes in a part, in half-points: the full sheet's, scaled as the
 // print page scales its sheet into a half (0.7) or a quarter (0.5).
 struct PartSizes {
-  int heading, subtitle, list;
+  int heading, subtitle, list, mark;
 };
-PartSizes sizesOf(int k) { return k == 4 ? PartSizes{26, 14, 16} : PartSizes{36, 18, 20}; }
+PartSizes sizesOf(int k) { return k == 4 ? PartSizes{26, 14, 16, 22} : PartSizes{36, 18, 20, 30}; }
+// Space between a version's mark and the heading below it, in twips.
+inline constexpr int kMarkAfter = 40;
 
 // The list under the grid as one paragraph of entries: the words, the
 // clues, or on the solution the clues with their answers; the hidden
@@ -49,7 +52,7 @@ std::vector<std::string> entriesOf(const Sheet& sheet) {
       entries.push_back(std::to_string(++i) + ". " + e.clue + (e.answer.empty() ? "" : " \u2014 " + e.answer));
     }
   } else if (!sheet.solution && p.showList && p.words) {
-    for (const std::string& w : *p.words) entries.push_back("\u25CB " + w);
+    for (const std::string& w : *listedWords(p)) entries.push_back("\u25CB " + w);
   } else if (!sheet.solution) {
     entries.push_back("בתפזורת מסתתרות " + std::to_string(p.words ? p.words->size() : 0) + " מילים. בהצלחה!");
   }
@@ -109,8 +112,9 @@ PartLayout partLayout(const Sheet& sheet, int k) {
   for (layout.listSize = s.list; layout.listSize >= kSmallestList; layout.listSize -= 2) {
     const int listLines =
         linesOf(characters, layout.listSize, k) + (message ? linesOf(message, layout.listSize, k) : 0);
-    const int text = lineHeight(s.heading, kSafeLinePercent) + 40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 +
-                     120 + listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
+    const int text = partMarkHeight(*sheet.puzzle, s.mark, kMarkAfter) + lineHeight(s.heading, kSafeLinePercent) +
+                     40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 + 120 +
+                     listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
     layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (partHeight(k) - text) / n}));
     if (layout.side >= kReadableSide) break;
   }
@@ -140,8 +144,9 @@ void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool 
     if (at < static_cast<int>(sheets.size())) {
       const Sheet& sheet = sheets[at];
       const Puzzle& p = *sheet.puzzle;
+      out += partMark(p, s.mark, kMarkAfter);
       out += paragraph(40, "center", run(heading(p, sheet.solution), s.heading, true, kNavy));
-      out += paragraph(120, "center", run(subtitle(p, sheet.solution) + labelText(p), s.subtitle, false, kDarkGold));
+      out += paragraph(120, "center", run(subtitle(p, sheet.solution), s.subtitle, false, kDarkGold));
       const PartLayout layout = partLayout(sheet, k);
       appendGridTable(out, p, sheet.solution, layout.side);
       std::string list;

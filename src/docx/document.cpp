@@ -10,6 +10,7 @@
 #include "docx/namespaces.h"
 #include "docx/sheet.h"
 #include "docx/text_runs.h"
+#include "docx/version_mark.h"
 #include "docx/word_list.h"
 
 namespace velorin {
@@ -50,26 +51,13 @@ std::string documentStart() {
 
 std::string documentEnd(bool landscape) { return sectionProperties(landscape) + "</w:body></w:document>"; }
 
-// In a set of the three levels each version's label is its level's name, which then names the
-// level once: "רמה" before the label, and no level in the text before it.
-bool labelIsLevel(const Puzzle& p) { return hasLabel(p) && *p.label == levelName(p.level); }
-
-std::string labelLead(const Puzzle& p) { return labelIsLevel(p) ? " \u00B7 רמה " : " \u00B7 גרסה "; }
-
-// The subtitle's runs: its text, then the label, bold.
-std::string subtitleRuns(const Puzzle& p, bool solution) {
-  const std::string text = subtitle(p, solution);
-  if (!hasLabel(p)) return run(text, 24, false, kDarkGold);
-  return run(text + labelLead(p), 24, false, kDarkGold) +
-         directionalRuns(*p.label, RunLook{24, true, kDarkGold, true, RunFont::text}, 24);
-}
-
 // The sheet's page, appended to `out`: the grid, most of a document's text, is written in place.
 void appendSheet(std::string& out, const Sheet& sheet) {
   const Puzzle& p = *sheet.puzzle;
   const SheetLayout layout = layOut(sheet);
+  out += pageMark(p);
   out += paragraph(60, "center", run(heading(p, sheet.solution), 52, true, kNavy));
-  out += paragraph(240, "center", subtitleRuns(p, sheet.solution));
+  out += paragraph(240, "center", run(subtitle(p, sheet.solution), 24, false, kDarkGold));
   appendGridTable(out, p, sheet.solution, layout.side);
   out += paragraph(240, "center", "");
   if (sheet.solution) {
@@ -91,15 +79,16 @@ std::string heading(const Puzzle& p, bool solution) {
 }
 
 std::string subtitle(const Puzzle& p, bool solution) {
-  if (solution) return "המילים מסומנות בצבע";
+  const std::string level = " \u00B7 רמה " + levelName(p.level);
+  if (solution) return levelHidden(p) ? "המילים מסומנות בצבע" + level : "המילים מסומנות בצבע";
   const size_t words = p.words ? p.words->size() : 0;
   const std::string found = "מצאו את " + std::to_string(words) + " המילים המסתתרות";
-  return labelIsLevel(p) ? found : found + " \u00B7 רמה " + levelName(p.level);
+  return levelHidden(p) ? found : found + level;
 }
 
 bool hasLabel(const Puzzle& p) { return p.label && !p.label->empty(); }
 
-std::string labelText(const Puzzle& p) { return hasLabel(p) ? labelLead(p) + *p.label : ""; }
+std::string markKind(const Puzzle& p) { return hasLabel(p) && *p.label == levelName(p.level) ? "רמה" : "גרסה"; }
 
 std::string pageOf(const Puzzle& p, bool solution) {
   std::string out;

@@ -16,15 +16,16 @@ std::string pageTitle(const Puzzle& p);
 // A page's heading: the title, or "פתרון: " and the title.
 std::string heading(const Puzzle& p, bool solution);
 
-// A page's subtitle before the version's label: the count of words and the
-// level (unless the label names it), or what the solution page marks.
+// A page's subtitle: the count of words and the level, or what the solution
+// page marks. A puzzle page that hides the level leaves it to the solution
+// page, whose subtitle then ends with it.
 std::string subtitle(const Puzzle& p, bool solution);
 
-// Whether the version has a label (one that is not empty), and the part of
-// the subtitle that shows it: " · גרסה " and the label, or " · רמה " and the
-// label when it is the level's name.
+// Whether the version has a label (one that is not empty), and the word
+// that its mark sets before it: "רמה" when it is the level's name, else
+// "גרסה".
 bool hasLabel(const Puzzle& p);
-std::string labelText(const Puzzle& p);
+std::string markKind(const Puzzle& p);
 
 // One page's body: heading, subtitle, grid and, on the puzzle page only,
 // the word list or its sentence. For a validated puzzle.

@@ -18,7 +18,6 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues) {
   text.titleLines = estimatedLines(heading(p, sheet.solution), 52, kTextWidth);
   text.pageBreak = sheet.breakAfter;
   text.large = isLarge(p);
-  if (hasLabel(p)) text.subtitleLines = estimatedLines(subtitle(p, sheet.solution) + labelText(p), 24, kTextWidth);
   if (clues.size > 0) {
     text.sizedLines += clues.sizedLines;
     text.spacing += clues.rows * clues.after;

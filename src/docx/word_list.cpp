@@ -12,7 +12,7 @@ std::string listEntry(const std::string& word) { return "\u25CB  " + word; }
 
 std::string wordList(const Puzzle& p) {
   static const std::vector<std::string> kNone;
-  const std::vector<std::string>& words = p.words ? *p.words : kNone;
+  const std::vector<std::string>& words = listedWords(p) ? *listedWords(p) : kNone;
   const int size = listSize(isLarge(p));
 
   if (!p.showList) {

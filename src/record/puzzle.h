@@ -39,6 +39,13 @@ struct Puzzle {
   // Puzzles on one A4 page: 2 (halves, one above the other) or 4 (quarters).
   // nullopt: one to a page, as every sheet was.
   std::optional<int64_t> perPage;
+  // The level left off the puzzle page, which pupils get; the solution page
+  // still names it. Only true when given; nullopt: the puzzle page names it.
+  std::optional<bool> hideLevel;
+  // The words with their points (ניקוד), as the word list and the clue
+  // answers show them: pointedWords[i] is words[i] with its marks. The grid
+  // holds the letters alone. nullopt: the lists show `words`.
+  std::optional<std::vector<std::string>> pointedWords;
 
   // "" when the record can be printed, else kInvalidPuzzle.
   std::string valid() const;
@@ -56,6 +63,14 @@ bool isLetter(std::string_view cell);
 // The largest board that stays readable k to a page: its cells no smaller
 // than 5 mm on paper. Any size for one to a page.
 inline size_t largestBoard(int64_t perPage) { return perPage == 4 ? 12 : perPage == 2 ? 16 : 25; }
+
+// The words as the lists show them: with their points when given.
+inline const std::optional<std::vector<std::string>>& listedWords(const Puzzle& p) {
+  return p.pointedWords ? p.pointedWords : p.words;
+}
+
+// Whether the puzzle page leaves the level out.
+inline bool levelHidden(const Puzzle& p) { return p.hideLevel.value_or(false); }
 
 // Whether grid cell (r, c), inside the grid, belongs to the board's shape.
 inline bool onShape(const Puzzle& p, size_t r, size_t c) { return !p.mask || (*p.mask)[r][c] == '1'; }

@@ -49,6 +49,20 @@ bool onShape(const Puzzle& puzzle, const Place& p) {
   return true;
 }
 
+// A pointed word is its word with Hebrew points and cantillation marks
+// (U+0591 to U+05C7) added and nothing else: taking them out gives the word
+// back byte for byte. A word of 40 letters takes up to four marks each.
+bool validPointed(std::string_view pointed, std::string_view word) {
+  if (utf8::length(pointed) > 200) return false;
+  std::string bare;
+  for (size_t at = 0; at < pointed.size();) {
+    utf8::CodePoint c = utf8::next(pointed, at);
+    if (!c.valid || c.value < 0x0591 || c.value > 0x05C7) bare.append(pointed.substr(at, c.length));
+    at += c.length;
+  }
+  return bare == word;
+}
+
 bool validPlace(const Place& p, int64_t n) {
   if (p.n < 2) return false;
   if (p.dr < -1 || p.dr > 1 || p.dc < -1 || p.dc > 1) return false;
@@ -105,6 +119,13 @@ std::string Puzzle::valid() const {
     for (const auto& clue : *clues) {
       size_t length = trimmedLength(clue);
       if (length == 0 || length > 60) return invalid;
+    }
+  }
+  if (hideLevel && !*hideLevel) return invalid;
+  if (pointedWords) {
+    if (!words || pointedWords->size() != words->size()) return invalid;
+    for (size_t i = 0; i < words->size(); ++i) {
+      if (!validPointed((*pointedWords)[i], (*words)[i])) return invalid;
     }
   }
   if (level != "easy" && level != "medium" && level != "hard") return invalid;

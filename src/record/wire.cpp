@@ -109,6 +109,8 @@ bool readRecord(const Value& root, Puzzle& p) {
             : key == "mask"       ? readOptionalList(v, p.mask, readText)
             : key == "large"      ? readOptionalBool(v, p.large)
             : key == "perPage"    ? readOptionalInteger(v, p.perPage)
+            : key == "hideLevel"  ? readOptionalBool(v, p.hideLevel)
+            : key == "pointedWords" ? readOptionalList(v, p.pointedWords, readText)
                                   : true;
     if (!ok) return false;
   }
@@ -168,8 +170,10 @@ void appendWire(std::string& out, const Puzzle& p) {
 
 // Room for a record's wire form: a grid cell takes at most 7 bytes, and the
 // rest of a record at most a few kilobytes more than its texts; a mask adds
-// a byte a cell.
-size_t wireSize(const Puzzle& p) { return p.grid.size() * p.grid.size() * (p.mask ? 8 : 7) + 8192; }
+// a byte a cell, and pointed words up to their own few kilobytes.
+size_t wireSize(const Puzzle& p) {
+  return p.grid.size() * p.grid.size() * (p.mask ? 8 : 7) + (p.pointedWords ? 16384 : 8192);
+}
 
 }  // namespace
 
@@ -204,6 +208,11 @@ void appendGivenMembers(std::string& out, const Puzzle& p) {
   }
   if (p.large) out += *p.large ? ",\"large\":true" : ",\"large\":false";
   if (p.perPage) out += ",\"perPage\":" + std::to_string(*p.perPage);
+  if (p.hideLevel) out += *p.hideLevel ? ",\"hideLevel\":true" : ",\"hideLevel\":false";
+  if (p.pointedWords) {
+    out += ",\"pointedWords\":";
+    json::appendStrings(out, *p.pointedWords);
+  }
 }
 
 std::optional<Puzzle> readPuzzle(std::string_view body) {

@@ -1,5 +1,5 @@
 // A class set saved as PDF from the studio page by the real program and its real browser: one
-// page per sheet, every puzzle page and then every solution page, each naming its own version.
+// page per sheet, every puzzle page and then every solution page, each marked with its own version.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -34,8 +34,10 @@ for (const { versions, mode, labels, named, file } of cases) {
     const order = [...labels, ...labels];
     for (let i = 0; i < pages; i++) {
       const text = pdfLines(saved, i + 1).join('\n');
-      assert.ok(text.includes(named + order[i]), `page ${i + 1} names ${order[i]}: ${text.slice(0, 120)}`);
-      for (const other of labels.filter((l) => l !== order[i])) assert.ok(!text.includes(named + other), `page ${i + 1}`);
+      // The mark in the corner: the word on its line, the label under it.
+      const mark = (label) => named.trim() + '\n' + label + '\n';
+      assert.ok(text.startsWith(mark(order[i])), `page ${i + 1} names ${order[i]}: ${text.slice(0, 120)}`);
+      for (const other of labels.filter((l) => l !== order[i])) assert.ok(!text.includes(mark(other)), `page ${i + 1}`);
       assert.equal(text.includes('המילים מסומנות במסגרת זהב'), i >= labels.length, `page ${i + 1} is a ${i < labels.length ? 'puzzle' : 'solution'} page`);
     }
     assert.deepEqual(page.errors, []);

@@ -1,5 +1,6 @@
 // The sheets of class sets, hidden messages and clues on the print page, as a user sees them in
-// Chromium and on paper: the order of a set's sheets, a version's label, the message's line of
+// Chromium and on paper: the order of a set's sheets, a version's mark in the corner, the puzzle
+// sheet without its level, the message's line of
 // blanks and its shaded cells, the numbered clues, the clue-answer pairs, pictures drawn large,
 // text that runs both ways shown in reading order, and every sheet on one A4 page.
 import { test, before, after } from 'node:test';
@@ -8,7 +9,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { printPage } from './lib/template.mjs';
-import { pdfLines, pdfPages } from '../harness/pdf.mjs';
+import { pdfLines, pdfPages, pdfWords } from '../harness/pdf.mjs';
 import { classSet, coveredCells, grid, makePuzzle, puzzle, SMALL } from '../harness/puzzles.mjs';
 import { readBoard } from '../harness/board.mjs';
 import { servePages } from '../harness/serve.mjs';
@@ -59,7 +60,7 @@ test('a set: every puzzle sheet in order, then the solution sheets of the versio
     const page = await open(set);
     const sheets = page.locator('.sheet');
     assert.equal(await sheets.count(), labels.length);
-    assert.deepEqual(await page.locator('.sheet__sub b').allTextContents(), labels);
+    assert.deepEqual(await page.locator('.sheet__mark-label').allTextContents(), labels);
     const titles = await page.locator('.sheet__title').allTextContents();
     const puzzles = set.length;
     assert.deepEqual(titles, labels.map((_, i) => (i < puzzles ? set[0].title : 'פתרון: ' + set[0].title)));
@@ -75,25 +76,87 @@ test('a set: every puzzle sheet in order, then the solution sheets of the versio
   }
 });
 
-// A set of the three levels labels each version with its level's name, which then names it once.
-test('a label ends both subtitles, in bold; without one the subtitles are as they were', async () => {
+// The version's mark in the frame's top left corner, on both sheets: "גרסה ב׳", or "רמה קלה" where the
+// label is the level's name; the subtitles are those of a sheet without a label. A puzzle sheet that
+// hides the level leaves it to the solution's subtitle.
+test('a label stands in a mark in the top left corner of both sheets; the level may be left to the solution', async () => {
+  const SUB = 'מצאו את 6 המילים המסתתרות';
   const cases = [
-    [{ label: 'ב׳' }, [PUZZLE_SUB(6, 'בינונית') + ' · גרסה ב׳', SOLUTION_SUB + ' · גרסה ב׳'], ['ב׳', 'ב׳']],
-    [{ label: 'קלה', level: 'easy' }, ['מצאו את 6 המילים המסתתרות · רמה קלה', SOLUTION_SUB + ' · רמה קלה'], ['קלה', 'קלה']],
-    [{ label: 'קשה', level: 'hard' }, ['מצאו את 6 המילים המסתתרות · רמה קשה', SOLUTION_SUB + ' · רמה קשה'], ['קשה', 'קשה']],
-    [{ label: 'קלה', level: 'hard' }, [PUZZLE_SUB(6, 'קשה') + ' · גרסה קלה', SOLUTION_SUB + ' · גרסה קלה'], ['קלה', 'קלה']],
-    [{ label: 'י״ג' }, [PUZZLE_SUB(6, 'בינונית') + ' · גרסה י״ג', SOLUTION_SUB + ' · גרסה י״ג'], ['י״ג', 'י״ג']],
-    [{}, [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB], []],
-    [{ label: null }, [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB], []],
+    [{ label: 'ב׳' }, 'גרסה', [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB]],
+    [{ label: 'קלה', level: 'easy' }, 'רמה', [PUZZLE_SUB(6, 'קלה'), SOLUTION_SUB]],
+    [{ label: 'קלה', level: 'hard' }, 'גרסה', [PUZZLE_SUB(6, 'קשה'), SOLUTION_SUB]],
+    [{ label: 'י״ג', hideLevel: true }, 'גרסה', [SUB, SOLUTION_SUB + ' · רמה בינונית']],
+    [{ label: 'בינונית', title: 'חגי תשרי ומועדי השנה בכיתה ג׳ של המורה' }, 'רמה', [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB]],
+    [{ hideLevel: true, level: 'hard' }, null, [SUB, SOLUTION_SUB + ' · רמה קשה']],
+    [{}, null, [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB]],
+    [{ label: null }, null, [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB]],
+    [{ label: '' }, null, [PUZZLE_SUB(6, 'בינונית'), SOLUTION_SUB]],
   ];
-  for (const [extra, subtitles, bold] of cases) {
-    const page = await open({ ...SMALL, ...extra });
-    assert.deepEqual(await page.locator('.sheet__sub').allTextContents(), subtitles, JSON.stringify(extra));
-    assert.deepEqual(await page.locator('.sheet__sub b').allTextContents(), bold);
-    const weights = await page.locator('.sheet__sub b').evaluateAll((all) => all.map((b) => Number(getComputedStyle(b).fontWeight)));
-    assert.ok(weights.every((w) => w >= 700), weights.join());
+  for (const [extra, kind, subtitles] of cases) {
+    const record = { ...SMALL, ...extra };
+    const page = await open(record);
+    const what = JSON.stringify(extra);
+    assert.deepEqual(await page.locator('.sheet__sub').allTextContents(), subtitles, what);
+    const marks = await page.locator('.sheet').evaluateAll((all) => all.map((sheet) => {
+      const mark = sheet.querySelector('.sheet__mark');
+      if (!mark) return null;
+      const mm = (px) => px * 25.4 / 96;
+      const s = sheet.getBoundingClientRect();
+      const m = mark.getBoundingClientRect();
+      const t = sheet.querySelector('.sheet__title').getBoundingClientRect();
+      const f = sheet.querySelector('.sheet__frame').getBoundingClientRect();
+      const label = mark.querySelector('.sheet__mark-label');
+      return {
+        text: [...mark.children].map((c) => c.textContent),
+        left: mm(m.left - s.left), top: mm(m.top - s.top), width: mm(m.width),
+        inFrame: m.left > f.left && m.top > f.top,
+        clearOfTitle: m.right < t.left || m.bottom < t.top,
+        labelMm: mm(parseFloat(getComputedStyle(label).fontSize)),
+        weight: Number(getComputedStyle(label).fontWeight),
+      };
+    }));
+    assert.equal(marks.length, 2);
+    for (const mark of marks) {
+      if (kind === null) {
+        assert.equal(mark, null, what);
+        continue;
+      }
+      assert.deepEqual(mark.text, [kind, record.label], what);
+      // In the corner a teacher leafs through: top left, inside the frame, clear of the title, and
+      // its label larger than the title's half and bold.
+      assert.ok(mark.left < 12 && mark.top < 12 && mark.inFrame && mark.clearOfTitle, `${what}: ${JSON.stringify(mark)}`);
+      assert.ok(mark.labelMm >= 6.5 && mark.weight >= 700, `${what}: ${JSON.stringify(mark)}`);
+    }
+    // The level's name nowhere on a puzzle sheet that hides it.
+    if (extra.hideLevel) {
+      const text = await page.locator('.sheet').first().textContent();
+      assert.ok(!/קלה|בינונית|קשה/.test(text), text);
+    }
     await page.close();
   }
+});
+
+test("Chromium's PDF of a set: each sheet's mark whole, in the top left corner of its page", async () => {
+  const set = classSet({ versions: 3, hideLevel: true });
+  const page = await open(set);
+  const file = path.join(dir, 'marks.pdf');
+  writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+  const { pages } = pdfPages(file);
+  assert.equal(pages, 6);
+  for (let i = 0; i < pages; i++) {
+    const words = pdfWords(file, i + 1);
+    const label = set[i % 3].label;
+    // Poppler gives a Hebrew word's box with its letters in the order they stand, right to left.
+    const find = (text) => words.find((w) => w.text === text || w.text === [...text].reverse().join(''));
+    const [kind, mark] = [find('גרסה'), find(label)];
+    assert.ok(kind && mark, `page ${i + 1}: ${words.slice(0, 8).map((w) => w.text).join(' ')}`);
+    // A4 is 595 × 842 points: the mark within 100 points of the left and the top edges.
+    for (const w of [kind, mark]) assert.ok(w.xMax < 100 && w.yMax < 100, `page ${i + 1}: ${JSON.stringify(w)}`);
+    assert.ok(mark.yMax - mark.yMin > 15, `page ${i + 1}: the label large, ${JSON.stringify(mark)}`);
+    const text = pdfLines(file, i + 1).join(' ');
+    assert.equal(/רמה/.test(text), i >= 3, `page ${i + 1}: the level on the solutions only`);
+  }
+  await page.close();
 });
 
 // A 10×10 whose free cells, read from column 0 (on the right) row by row, hold a message's letters.

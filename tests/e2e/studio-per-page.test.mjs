@@ -43,8 +43,9 @@ test('the choice lays out the preview, refuses a board too large for it, and is 
     await page.selectOption('#perPage', '4');
     await page.selectOption('#size', '12');
     assert.equal(await build(page), '');
-    const subs = await preview(page);
-    assert.deepEqual(subs.map((s) => s.slice(s.lastIndexOf(' ') + 1)), ['א׳', 'ב׳', 'ג׳', 'ד׳']);
+    assert.equal((await preview(page)).length, 4);
+    const marks = await page.locator('.paper > .sheets .sheets__slot .sheet__mark-label').allTextContents();
+    assert.deepEqual(marks, ['א׳', 'ב׳', 'ג׳', 'ד׳']);
     const set = await sentRecord(page);
     assert.equal(set.length, 5);
     for (const record of set) assert.equal(record.perPage, 4);

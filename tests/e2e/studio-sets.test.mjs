@@ -30,7 +30,7 @@ async function printedSheets(page) {
   await print.goto(`${BASE}/print?k=${session.program.token}`);
   const sheets = await print.locator('.sheet').evaluateAll((all) => all.map((s) => ({
     title: s.querySelector('.sheet__title').textContent,
-    label: s.querySelector('.sheet__sub b')?.textContent ?? null,
+    label: s.querySelector('.sheet__mark-label')?.textContent ?? null,
     cells: [...s.querySelectorAll('.board__row')].map((row) => row.textContent).join(''),
     blanks: s.querySelectorAll('.sheet__blank').length,
     shaded: s.querySelectorAll('svg rect').length,
@@ -43,7 +43,7 @@ async function switcher(page) {
   return {
     shown: await page.isVisible('#switch'),
     text: await page.textContent('#vLabel'),
-    label: await page.textContent('.paper .sheet__sub b').catch(() => null),
+    label: await page.textContent('.paper .sheet__mark-label').catch(() => null),
   };
 }
 
@@ -75,7 +75,8 @@ test('a set of three: the switcher, by mouse and by keyboard; each version its o
   }
   assert.equal(new Set(grids.map((g) => g.join(''))).size, 3, 'three different grids');
   await page.click('#tAnswers');
-  assert.equal(await page.textContent('.paper .sheet__sub'), 'המילים מסומנות במסגרת זהב · גרסה ב׳');
+  assert.equal(await page.textContent('.paper .sheet__sub'), 'המילים מסומנות במסגרת זהב');
+  assert.equal(await page.textContent('.paper .sheet__mark'), 'גרסהב׳');
   await page.click('#tPuzzle');
 
   // A live title reaches every version.

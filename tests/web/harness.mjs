@@ -65,7 +65,7 @@ export function seeded(seed) {
 }
 
 // The page's pure fragments, in the page's order.
-export const PURE = ["words.js", "shapes.js", "engine.js", "message.js", "message-board.js", "sets.js", "large.js"];
+export const PURE = ["words.js", "shapes.js", "engine.js", "message.js", "message-board.js", "sets.js", "large.js", "points.js"];
 
 // Loads the named fragments, in order, into a fresh vm context with no page at all, whose Math has
 // a seeded random (tests only; the page uses Math.random); `random` (a function) replaces the seeded

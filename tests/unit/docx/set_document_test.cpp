@@ -2,6 +2,7 @@
 // and a set of one that is the single puzzle's document.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -68,54 +69,47 @@ TEST(SetDocumentTest, ASetOfOneIsTheSinglePuzzlesDocument) {
   }
 }
 
-TEST(SetDocumentTest, TheLabelEndsBothSubtitlesInBold) {
-  Puzzle p = puzzle(8, 4, true, true);
-  p.label = "י״ג";
-  const std::string gold = R"(<w:color w:val="B98318"/><w:sz w:val="24"/><w:szCs w:val="24"/><w:rtl/></w:rPr><w:t xml:space="preserve">)";
-  const std::string boldGold = R"(<w:b/><w:bCs/>)" + gold;
-  for (const bool solution : {false, true}) {
-    const std::string page = pageOf(p, solution);
-    const std::string subtitle = solution ? "המילים מסומנות בצבע" : "מצאו את 4 המילים המסתתרות \u00B7 רמה בינונית";
-    EXPECT_NE(page.find(gold + subtitle + " \u00B7 גרסה </w:t></w:r><w:r><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"David\"/>" +
-                        boldGold + "י״ג</w:t>"),
-              std::string::npos)
-        << page.substr(0, 1200);
-  }
-  // An empty label shows nothing.
-  p.label = "";
-  EXPECT_EQ(count(pageOf(p, false), "גרסה"), 0u);
-  p.label.reset();
-  EXPECT_EQ(runTexts(pageOf(p, true))[1], "המילים מסומנות בצבע");
-}
-
-// A set of the three levels labels each version with its level's name: the
-// subtitle names the level once, by the label; any other label is a version's.
-TEST(SetDocumentTest, ALevelLabelNamesTheLevelOnce) {
+// A version's label stands boxed in the top left corner of both pages, in a
+// frame in the top margin, after "רמה" when it is the level's name and else
+// after "גרסה"; the subtitles are those of a page without a label. A puzzle
+// page that hides the level leaves it to the solution page's subtitle.
+TEST(SetDocumentTest, TheLabelIsMarkedInTheCornerOfBothPages) {
   struct Case {
     const char* level;
-    const char* label;
+    std::optional<std::string> label;
+    bool hideLevel;
+    const char* mark;  // the mark's runs, "|" between them; "" for none
     const char* puzzlePage;
     const char* solutionPage;
   };
   const Case cases[] = {
-      {"easy", "קלה", "מצאו את 4 המילים המסתתרות \u00B7 רמה |קלה", "המילים מסומנות בצבע \u00B7 רמה |קלה"},
-      {"medium", "בינונית", "מצאו את 4 המילים המסתתרות \u00B7 רמה |בינונית",
-       "המילים מסומנות בצבע \u00B7 רמה |בינונית"},
-      {"hard", "קשה", "מצאו את 4 המילים המסתתרות \u00B7 רמה |קשה", "המילים מסומנות בצבע \u00B7 רמה |קשה"},
+      {"medium", "י״ג", false, "גרסה |י״ג", "מצאו את 4 המילים המסתתרות \u00B7 רמה בינונית", "המילים מסומנות בצבע"},
+      {"easy", "קלה", false, "רמה |קלה", "מצאו את 4 המילים המסתתרות \u00B7 רמה קלה", "המילים מסומנות בצבע"},
       // Not its own level: a version's label.
-      {"hard", "קלה", "מצאו את 4 המילים המסתתרות \u00B7 רמה קשה \u00B7 גרסה |קלה",
-       "המילים מסומנות בצבע \u00B7 גרסה |קלה"},
-      {"easy", "ב׳", "מצאו את 4 המילים המסתתרות \u00B7 רמה קלה \u00B7 גרסה |ב׳", "המילים מסומנות בצבע \u00B7 גרסה |ב׳"},
+      {"hard", "קלה", false, "גרסה |קלה", "מצאו את 4 המילים המסתתרות \u00B7 רמה קשה", "המילים מסומנות בצבע"},
+      {"hard", "ג׳", true, "גרסה |ג׳", "מצאו את 4 המילים המסתתרות", "המילים מסומנות בצבע \u00B7 רמה קשה"},
+      {"easy", std::nullopt, true, "", "מצאו את 4 המילים המסתתרות", "המילים מסומנות בצבע \u00B7 רמה קלה"},
+      // An empty label shows nothing.
+      {"easy", "", false, "", "מצאו את 4 המילים המסתתרות \u00B7 רמה קלה", "המילים מסומנות בצבע"},
   };
   for (const Case& c : cases) {
     Puzzle p = puzzle(8, 4, true, true);
     p.level = c.level;
     p.label = c.label;
+    if (c.hideLevel) p.hideLevel = true;
     for (const bool solution : {false, true}) {
-      const std::vector<std::string> texts = runTexts(pageOf(p, solution));
-      ASSERT_GE(texts.size(), 3u);
-      EXPECT_EQ(texts[1] + "|" + texts[2], solution ? c.solutionPage : c.puzzlePage) << c.level << " " << c.label;
-      EXPECT_EQ(subtitle(p, solution) + labelText(p), texts[1] + texts[2]) << "the lines counted are the lines shown";
+      SCOPED_TRACE(std::string(c.level) + " " + c.label.value_or("none") + (solution ? " solution" : " puzzle"));
+      const std::string page = pageOf(p, solution);
+      const std::vector<std::string> texts = runTexts(page);
+      const bool marked = *c.mark != '\0';
+      EXPECT_EQ(count(page, "<w:framePr "), marked ? 1u : 0u);
+      ASSERT_GE(texts.size(), marked ? 4u : 2u);
+      if (marked) {
+        EXPECT_EQ(texts[0] + "|" + texts[1], c.mark);
+        EXPECT_LT(page.find("<w:framePr "), page.find("<w:sz w:val=\"52\"/>")) << "the mark comes before the heading";
+      }
+      EXPECT_EQ(texts[marked ? 3 : 1], solution ? c.solutionPage : c.puzzlePage);
+      EXPECT_EQ(subtitle(p, solution), texts[marked ? 3 : 1]);
     }
   }
 }
