@@ -45,12 +45,13 @@ bool wordBrokenInside(const Puzzle& p) {
 }
 
 // A sheet with the word list (or its sentence) and neither clues nor a message keeps its first
-// layout, unless a word broken inside its column makes the page too tall by the fonts' widths with
-// lines as LibreOffice sets them: then the list's text shrinks, measured, until it fits.
+// layout, unless a word broken inside its column, or large print's list, makes the page too tall
+// by the fonts' widths with lines as LibreOffice sets them: then the list's text shrinks, measured,
+// until it fits.
 SheetLayout wordListLayout(const Sheet& sheet, int n) {
   SheetLayout layout;
   layout.side = puzzleCellSide(n, sheetText(sheet, {}));
-  if (!wordBrokenInside(*sheet.puzzle)) return layout;
+  if (!isLarge(*sheet.puzzle) && !wordBrokenInside(*sheet.puzzle)) return layout;
   layout.fits = holds(sheetText(sheet, {}, kFullTextSize, 0, true), n, layout.side, kLinePercent);
   for (const int size : kTextSizes) {
     if (layout.fits) break;
@@ -92,14 +93,16 @@ SheetLayout layOut(const Sheet& sheet) {
   if (clueList) layout.entries = clueEntries(p, sheet.solution);
   // Large print sets the puzzle page's clues at the list's size first, as the sheet does. Its
   // cells never shrink below 800, so a size is taken only where the page holds it.
+  // A word list beside a message shrinks with it.
   std::vector<int> sizes(std::begin(kTextSizes), std::end(kTextSizes));
-  if (isLarge(p) && !sheet.solution && clueList) sizes.insert(sizes.begin(), kLargeListSize);
+  if (isLarge(p) && !sheet.solution) sizes.insert(sizes.begin(), kLargeListSize);
   bool roomy = false;  // the grid keeps enough of its side
   auto at = [&](int size) {
     SheetLayout l = layout;
     if (clueList) l.clues = clueLayout(l.entries, size);
     l.textSize = std::min(size, kFullTextSize);
-    const PageText text = sheetText(sheet, l.clues, l.textSize);
+    if (!clueList && size < listSize(isLarge(p))) l.listSize = size;
+    const PageText text = sheetText(sheet, l.clues, l.textSize, l.listSize);
     l.side = safeSide(text, n, full);
     l.fits = holds(text, n, l.side, kSafeLinePercent);
     roomy = l.side >= enough && l.fits;

@@ -47,7 +47,8 @@ struct SheetLayout {
 // side (at least 280 twips, never more than the full side) on one page, else
 // the largest at which the page holds them with a smaller grid, else the
 // smallest. In large print the puzzle page's clues are 16 pt, like its word
-// list, where the page holds them.
+// list, where the page holds them. A word list beside a message shrinks with
+// the message.
 SheetLayout layOut(const Sheet& sheet);
 
 }  // namespace velorin

@@ -99,5 +99,34 @@ TEST(LibreOfficeTest, DrawnRecordsPrintOnePagePerSheet) {
   expectOnePagePerSheet(records);
 }
 
+// The fullest combinations a teacher reaches, each once.
+TEST(LibreOfficeTest, FullestRecordsPrintOnePagePerSheet) {
+  if (needsTools()) GTEST_SKIP() << "needs LibreOffice and poppler-utils (scripts/setup.sh --test)";
+  const auto full = [](int versions, int n, int title, int words, int wordLength, int clues, int clueLength,
+                       Script script, int message) {
+    Fullness f;
+    f.versions = versions;
+    f.n = n;
+    f.title = title;
+    f.words = words;
+    f.wordLength = wordLength;
+    f.clues = clues;
+    f.clueLength = clueLength;
+    f.clueScript = script;
+    f.message = message;
+    return f;
+  };
+  expectOnePagePerSheet({
+      full(3, 22, 60, 40, 8, 40, 58, Script::hebrew, 120),
+      full(1, 25, 80, 40, 8, 40, 58, Script::hebrew, 120),
+      full(1, 15, 20, 40, 8, 40, 3, Script::emoji, 120),
+      full(1, 5, 80, 60, 40, 0, 0, Script::hebrew, 0),
+      full(1, 22, 80, 40, 8, 40, 58, Script::latin, 0),
+      full(1, 25, 80, 60, 12, 0, 0, Script::hebrew, 0),
+      full(1, 12, 80, 40, 8, 0, 0, Script::hebrew, 120),
+      full(1, 22, 60, 40, 12, 40, 58, Script::mixed, 120),
+  });
+}
+
 }  // namespace
 }  // namespace velorin
