@@ -34,7 +34,7 @@ const threeOf = (record) => classSet({ versions: 3, n: record.grid.length }).map
 // [name, record, sheets]
 const RECORDS = [
   ['set of 3, 22×22, title 60, 40 clues of 58, message 120',
-    threeOf(full({ n: 22, title: 60, clues: 40, clueLength: 58, message: 120 })), 6],
+    threeOf(puzzle(full({ n: 22, title: 60, clues: 40, clueLength: 58, message: 120 }))), 6],
   ['25×25, title 80, 40 clues of 58, message 120', puzzle(full({ n: 25, title: 80, clues: 40, clueLength: 58, message: 120 })), 2],
   ['15×15, 40 picture clues, message 120', puzzle(full({ n: 15, title: 20, clues: 40, clueLength: 3, kind: 'emoji', message: 120 })), 2],
   ['5×5, title 80, 60 words of 40 letters', puzzle(full({ n: 5, title: 80, words: 60, wordLength: 40 })), 2],
