@@ -20,7 +20,8 @@ std::string tallestPart(const Sheet& sheet, const SheetLayout& layout) {
   if (layout.clues.size > 0) list = lineHeight(layout.clues.sizedLines, kSafeLinePercent);
   else if (text.wordList && text.showList) list = text.listLines * lineHeight(listSize(text.large), kSafeLinePercent);
   if (hasMessage(p)) {
-    const MessageRoom room = sheet.solution ? messageAnswerRoom(p, layout.textSize) : messageBlockRoom(p, layout.textSize);
+    const MessageRoom room =
+        sheet.solution ? messageAnswerRoom(p, layout.textSize) : messageBlockRoom(p, layout.textSize);
     message = lineHeight(room.sizedLines, kSafeLinePercent);
   }
   if (title >= list && title >= message) return "את הכותרת";
@@ -35,8 +36,8 @@ std::optional<std::string> tooFullNote(std::span<const Puzzle> versions) {
   for (const Sheet& sheet : sheetsOf(versions)) {
     const SheetLayout layout = layOut(sheet);
     if (layout.fits) continue;
-    return "הדף עמוס מדי ולא ייכנס לעמוד אחד ב־Word, גם באותיות הקטנות ביותר. קצרו " + tallestPart(sheet, layout) +
-           " או בחרו לוח קטן יותר.";
+    return "הדף עמוס מדי ולא ייכנס לעמוד אחד ב־Word, גם באותיות הקטנות ביותר. קצרו " +
+           tallestPart(sheet, layout) + " או בחרו לוח קטן יותר.";
   }
   return std::nullopt;
 }

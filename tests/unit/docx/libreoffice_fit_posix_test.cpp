@@ -81,7 +81,8 @@ void expectOnePagePerSheet(const std::vector<Fullness>& records) {
   if (::testing::Test::HasFatalFailure()) return;
   for (size_t k = 0; k < names.size(); ++k) {
     const Fullness& f = records[std::stoul(names[k])];
-    EXPECT_EQ(fixtures::pageCount(dir.path() / (names[k] + ".pdf")), sheets[k]) << "record " << names[k] << ": " << describe(f);
+    EXPECT_EQ(fixtures::pageCount(dir.path() / (names[k] + ".pdf")), sheets[k])
+        << "record " << names[k] << ": " << describe(f);
   }
   std::printf("records %zu, shrunk to fit %d, refused as too full %d\n", records.size(), shrunk, refused);
 }
