@@ -29,15 +29,15 @@ int safeSide(const PageText& text, int n, int full) {
   return std::clamp(room / n, text.large ? std::min(kLargeMinCellSide, full) : kMinCellSide, full);
 }
 
-// Whether a word of the list is longer than a line of its column, so that the word processor
-// breaks it inside: the one case in which the first layout's list was seen to spill.
+// Whether a word of the list is longer than a line of its column by the first layout's widths, so
+// that the word processor may break it inside: the one case in which its list was seen to spill.
 bool wordBrokenInside(const Puzzle& p) {
   if (!p.showList || !p.words) return false;
   const int room = listColumnWidth(listColumns(p.words->size())) - kListCellMargins;
   for (const std::string& entry : *p.words) {
     for (size_t start = 0; start < entry.size();) {
       const size_t end = std::min(entry.find(' ', start), entry.size());
-      if (estimatedLines(entry.substr(start, end - start), listSize(isLarge(p)), room) > 1) return true;
+      if (estimatedLines(entry.substr(start, end - start), listSize(isLarge(p)), room, Widths::first) > 1) return true;
       start = end + 1;
     }
   }

@@ -126,6 +126,8 @@ TEST(LibreOfficeTest, FullestRecordsPrintOnePagePerSheet) {
       full(1, 25, 80, 60, 12, 0, 0, Script::hebrew, 0),
       full(1, 12, 80, 40, 8, 0, 0, Script::hebrew, 120),
       full(1, 22, 60, 40, 12, 40, 58, Script::mixed, 120),
+      full(3, 25, 0, 58, 14, 0, 0, Script::hebrew, 0),
+      full(1, 25, 80, 59, 15, 0, 0, Script::hebrew, 0),
   });
 }
 
