@@ -19,6 +19,8 @@ packages=(
   g++ cmake make pkg-config
   dpkg-dev rapidjson-dev zlib1g-dev
   chromium culmus fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji xdg-utils
+  # The build measures the Word document's fonts: Arial's metrics in Nimbus Sans.
+  python3 fonts-urw-base35
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils python3)

@@ -9,6 +9,7 @@
 #include "docx/document.h"
 #include "docx/footer.h"
 #include "docx/package_parts.h"
+#include "docx/too_full.h"
 #include "docx/zip.h"
 
 namespace velorin {
@@ -45,6 +46,8 @@ namespace {
 DocxResult build(std::span<const Puzzle> versions, std::string_view name) {
   const FixedParts& fixed = fixedParts();
   if (fixed.error) return {{}, fixed.error};
+  // A sheet that would run onto a second page is not written: the teacher is told what to shorten.
+  if (std::optional<std::string> note = tooFullNote(versions)) return {{}, std::move(note)};
   ZipWriter zip;
   std::optional<std::string> error;
   auto add = [&](std::string_view name, const auto& content) {

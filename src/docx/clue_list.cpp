@@ -14,10 +14,12 @@ namespace {
 
 using namespace geometry;
 
-constexpr int kEmojiSize = 48;
+// A picture clue is drawn larger than the text: 48 half-points beside text of 26, and as much
+// smaller as the text where the page shrinks it.
+int emojiSize(int size) { return size * 48 / 26 / 2 * 2; }
 // An emoji line is taller than its size: the colour-emoji fonts' ascent and
 // descent make about 1.17 em, counted here as a size of 56.
-constexpr int kEmojiLineSize = 56;
+int emojiLineSize(int size) { return size * 56 / 26; }
 constexpr const char* kDash = " \u2014 ";
 
 std::string trimmed(std::string_view text) {
@@ -100,9 +102,9 @@ ClueLayout clueLayout(const std::vector<ClueEntry>& entries, int size) {
       int tallest = 0;
       for (size_t i = row; i < std::min(entries.size(), row + columns); ++i) {
         const bool picture = entries[i].picture;
-        const int entryLines = estimatedLines(texts[i], picture ? kEmojiSize : size, room);
+        const int entryLines = estimatedLines(texts[i], picture ? emojiSize(size) : size, room);
         lines = std::max(lines, entryLines);
-        tallest = std::max(tallest, entryLines * (picture ? kEmojiLineSize : size));
+        tallest = std::max(tallest, entryLines * (picture ? emojiLineSize(size) : size));
       }
       ++layout.rows;
       layout.sizedLines += tallest;
@@ -135,7 +137,7 @@ std::string clueList(const std::vector<ClueEntry>& entries, const ClueLayout& la
       if (i + j < entries.size()) {
         const ClueEntry& e = entries[i + j];
         runs = run(number(i + j), look);
-        runs += directionalRuns(e.clue, look, e.picture ? kEmojiSize : layout.size);
+        runs += directionalRuns(e.clue, look, e.picture ? emojiSize(layout.size) : layout.size);
         if (!e.answer.empty()) {
           runs += run(kDash, look);
           runs += directionalRuns(e.answer, look, layout.size);

@@ -33,10 +33,6 @@ struct ClueLayout {
   int sizedLines = 0;  // the rows' lines, each weighted by its size in half-points
 };
 
-// The list's text sizes, largest first; the page fit takes the largest that
-// leaves the grid enough room.
-inline constexpr int kClueSizes[] = {26, 24, 22, 20, 18, 16, 14};
-
 // The layout at a text size, with as much space after a row as the size:
 // the most columns (of 4, or 3 for 6 entries or fewer, 2 and 1) in which
 // every entry takes one line; else the least tall of those in which none

@@ -61,11 +61,13 @@ void appendSheet(std::string& out, const Sheet& sheet) {
   appendGridTable(out, p, sheet.solution, layout.side);
   out += paragraph(240, "center", "");
   if (sheet.solution) {
-    if (hasMessage(p)) out += messageAnswer(p);
+    if (hasMessage(p)) out += messageAnswer(p, layout.textSize);
     if (layout.clues.size > 0) out += clueList(layout.entries, layout.clues);
   } else {
-    out += layout.clues.size > 0 ? clueList(layout.entries, layout.clues) : wordList(p);
-    if (hasMessage(p)) out += messageBlock(p);
+    out += layout.clues.size > 0   ? clueList(layout.entries, layout.clues)
+           : layout.listSize > 0 ? wordList(p, layout.listSize)
+                                 : wordList(p);
+    if (hasMessage(p)) out += messageBlock(p, layout.textSize);
   }
 }
 

@@ -57,6 +57,7 @@ struct PageText {
   int sizedLines = 0;    // the sum of size (half-points) times lines of the rest
   int spacing = 0;       // twips of space before and after the rest
   bool large = false;    // large print: the grid's cells and the list grow
+  int listSize = 0;      // the word list's size where it shrinks, 0 for its own
 };
 
 // Height of the page without the grid's rows, in twips: title (52, 60
@@ -65,7 +66,7 @@ struct PageText {
 // list, each row of words of 26 with 80 after, or the sentence of 26
 // instead, the rest, and the page break's line (the default size).
 constexpr int puzzlePageWithoutGrid(const PageText& text, int percent) {
-  const int size = listSize(text.large);
+  const int size = text.listSize > 0 ? text.listSize : listSize(text.large);
   const int list = !text.wordList ? 0
                    : text.showList ? text.listLines * lineHeight(size, percent) + text.listRows * 80
                                    : lineHeight(size, percent);

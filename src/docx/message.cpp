@@ -15,16 +15,19 @@ using namespace geometry;
 constexpr const char* kSentence =
     "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:";
 constexpr const char* kAnswer = "המשפט הנסתר: ";
-constexpr int kSentenceSize = 24, kBlankSize = 28, kAnswerSize = 26;
 constexpr int kSentenceBefore = 200, kSentenceAfter = 160;
+
+struct Sizes {
+  int sentence, blank, answer;
+};
+Sizes sizesAt(int textSize) { return {textSize - 2, textSize + 2, textSize}; }
 
 // A blank is two underscores, wide enough to write a letter above; the
 // blanks of a word are held together by no-break spaces, and three spaces
-// part the words. Widths in ems of Arial, a little generous.
+// part the words.
 constexpr const char* kBlank = "__";
 constexpr const char* kInWord = "\u00A0";
 constexpr const char* kBetweenWords = "   ";
-constexpr double kBlankWidth = 1.15, kSpaceWidth = 0.3;
 
 std::string blanksText(const std::vector<int>& groups) {
   std::string out;
@@ -36,26 +39,6 @@ std::string blanksText(const std::vector<int>& groups) {
     }
   }
   return out;
-}
-
-// Lines of the blanks in the page's width: words wrap whole, and a word
-// longer than a line breaks.
-int blankLines(const std::vector<int>& groups) {
-  const double line = kTextWidth / (10.0 * kBlankSize);
-  int lines = 1;
-  double used = 0;
-  for (int blanks : groups) {
-    const double word = blanks * kBlankWidth + (blanks - 1) * kSpaceWidth;
-    const double gap = used > 0 ? 3 * kSpaceWidth : 0;
-    if (used > 0 && used + gap + word > line) {
-      ++lines;
-      used = word;
-    } else {
-      used += gap + word;
-    }
-    for (; used > line; used -= line) ++lines;
-  }
-  return lines;
 }
 
 RunLook navy(int size, bool bold = false) { return RunLook{size, bold, kNavy, true, RunFont::text}; }
@@ -87,27 +70,32 @@ std::vector<int> blankGroups(std::string_view message) {
   return groups;
 }
 
-std::string messageBlock(const Puzzle& p) {
-  std::string out = paragraph(kSentenceBefore, kSentenceAfter, "center", run(kSentence, navy(kSentenceSize)));
+std::string messageBlock(const Puzzle& p, int textSize) {
+  const Sizes sizes = sizesAt(textSize);
+  std::string out = paragraph(kSentenceBefore, kSentenceAfter, "center", run(kSentence, navy(sizes.sentence)));
   // Underscores and spaces only: a right-to-left run lays the words out from the right.
-  RunLook blank = navy(kBlankSize);
+  RunLook blank = navy(sizes.blank);
   blank.font = RunFont::arial;
   out += paragraph(0, "center", run(blanksText(blankGroups(*p.message)), blank));
   return out;
 }
 
-std::string messageAnswer(const Puzzle& p) {
-  return paragraph(0, "center", run(kAnswer, navy(kAnswerSize, true)) + directionalRuns(*p.message, navy(kAnswerSize), kAnswerSize));
+std::string messageAnswer(const Puzzle& p, int textSize) {
+  const int size = sizesAt(textSize).answer;
+  return paragraph(0, "center", run(kAnswer, navy(size, true)) + directionalRuns(*p.message, navy(size), size));
 }
 
-MessageRoom messageBlockRoom(const Puzzle& p) {
-  return {kSentenceSize * estimatedLines(kSentence, kSentenceSize, kTextWidth) +
-              kBlankSize * blankLines(blankGroups(*p.message)),
+// The blanks wrap like words: a word's blanks are held together by their no-break spaces.
+MessageRoom messageBlockRoom(const Puzzle& p, int textSize) {
+  const Sizes sizes = sizesAt(textSize);
+  return {sizes.sentence * estimatedLines(kSentence, sizes.sentence, kTextWidth) +
+              sizes.blank * estimatedLines(blanksText(blankGroups(*p.message)), sizes.blank, kTextWidth),
           kSentenceBefore + kSentenceAfter};
 }
 
-MessageRoom messageAnswerRoom(const Puzzle& p) {
-  return {kAnswerSize * estimatedLines(std::string(kAnswer) + *p.message, kAnswerSize, kTextWidth), 0};
+MessageRoom messageAnswerRoom(const Puzzle& p, int textSize) {
+  const int size = sizesAt(textSize).answer;
+  return {size * estimatedLines(std::string(kAnswer) + *p.message, size, kTextWidth), 0};
 }
 
 }  // namespace velorin

@@ -16,12 +16,17 @@ bool hasMessage(const Puzzle& p);
 // as many as the word has Hebrew letters; a word without any gives none.
 std::vector<int> blankGroups(std::string_view message);
 
+// The message's text sizes (half-points) follow the page's text size: at
+// the full 26 the sentence is 24, the blanks 28 and the answer 26, and they
+// shrink with it where a full page needs the room.
+inline constexpr int kFullTextSize = 26;
+
 // The puzzle page's part, under the word list or its sentence: the sentence
 // that tells what the leftover letters make, and the line of blanks.
-std::string messageBlock(const Puzzle& p);
+std::string messageBlock(const Puzzle& p, int textSize = kFullTextSize);
 
 // The solution page's line under the grid: "המשפט הנסתר: " and the message.
-std::string messageAnswer(const Puzzle& p);
+std::string messageAnswer(const Puzzle& p, int textSize = kFullTextSize);
 
 // What the page fit counts of these: lines weighted by their size in
 // half-points, and the twips of space around them.
@@ -29,7 +34,7 @@ struct MessageRoom {
   int sizedLines = 0;
   int spacing = 0;
 };
-MessageRoom messageBlockRoom(const Puzzle& p);
-MessageRoom messageAnswerRoom(const Puzzle& p);
+MessageRoom messageBlockRoom(const Puzzle& p, int textSize = kFullTextSize);
+MessageRoom messageAnswerRoom(const Puzzle& p, int textSize = kFullTextSize);
 
 }  // namespace velorin

@@ -12,10 +12,12 @@ namespace velorin {
 
 using namespace geometry;
 
-geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues) {
+geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues, int textSize, int listSize,
+                             bool measured) {
   const Puzzle& p = *sheet.puzzle;
   PageText text;
-  text.titleLines = estimatedLines(heading(p, sheet.solution), 52, kTextWidth);
+  const Widths widths = measured || hasClues(p) || hasMessage(p) || hasLabel(p) ? Widths::measured : Widths::first;
+  text.titleLines = estimatedLines(heading(p, sheet.solution), 52, kTextWidth, widths);
   text.pageBreak = sheet.breakAfter;
   text.large = isLarge(p);
   if (clues.size > 0) {
@@ -23,7 +25,7 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues) {
     text.spacing += clues.rows * clues.after;
   }
   if (hasMessage(p)) {
-    const MessageRoom room = sheet.solution ? messageAnswerRoom(p) : messageBlockRoom(p);
+    const MessageRoom room = sheet.solution ? messageAnswerRoom(p, textSize) : messageBlockRoom(p, textSize);
     text.sizedLines += room.sizedLines;
     text.spacing += room.spacing;
   }
@@ -32,14 +34,16 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues) {
     return text;
   }
   text.showList = p.showList;
-  if (!p.words) return text;
-  const std::vector<std::string>& words = *p.words;
+  text.listSize = listSize;
+  if (!listedWords(p)) return text;
+  const std::vector<std::string>& words = *listedWords(p);
   const size_t columns = static_cast<size_t>(listColumns(words.size()));
   const int room = listColumnWidth(static_cast<int>(columns)) - kListCellMargins;
+  const int size = listSize > 0 ? listSize : geometry::listSize(text.large);
   for (size_t row = 0; row < words.size(); row += columns) {
     int lines = 1;
     for (size_t i = row; i < std::min(words.size(), row + columns); ++i) {
-      lines = std::max(lines, estimatedLines(listEntry(words[i]), listSize(text.large), room));
+      lines = std::max(lines, estimatedLines(listEntry(words[i]), size, room, widths));
     }
     ++text.listRows;
     text.listLines += lines;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "docx/clue_list.h"
+#include "docx/message.h"
 #include "record/puzzle.h"
 
 namespace velorin {
@@ -20,21 +21,34 @@ struct Sheet {
 // version that asks for one, in the same order.
 std::vector<Sheet> sheetsOf(std::span<const Puzzle> versions);
 
-// The side of the sheet's grid cells in twips, and the clue list's entries
-// and layout (size 0 when the sheet shows no clues).
+// The text sizes of the clues and the message, and of a word list that the
+// page cannot hold at its own size, in half-points, largest first: 12 (6 pt)
+// is the smallest.
+inline constexpr int kTextSizes[] = {26, 24, 22, 20, 18, 16, 14, 12};
+
+// The side of the sheet's grid cells in twips, the clue list's entries and
+// layout (size 0 when the sheet shows no clues), the message's text size,
+// the word list's size where it shrinks (0: its own), and whether the page
+// holds all of it even so.
 struct SheetLayout {
   int side = 0;
   std::vector<ClueEntry> entries;
   ClueLayout clues;
+  int textSize = kFullTextSize;
+  int listSize = 0;
+  bool fits = true;
 };
 
 // The puzzle page's grid shrinks where its text would push the page onto a
-// second one; a solution page keeps the full size unless it holds a message
-// or clues, and then fits the same way. A clue list takes the largest size
-// that leaves the grid two thirds of its full side (at least 280 twips,
-// never more than the full side) on one page, else its smallest size. In
-// large print the puzzle page's clues are 16 pt, like its word list, where
-// the page holds them.
+// second one, down to its smallest cell; below that the word list's text
+// shrinks. A solution page keeps the full size unless it holds a message or
+// clues, and then fits the same way. Clues and the message shrink first:
+// they take the largest size that leaves the grid two thirds of its full
+// side (at least 280 twips, never more than the full side) on one page, else
+// the largest at which the page holds them with a smaller grid, else the
+// smallest. In large print the puzzle page's clues are 16 pt, like its word
+// list, where the page holds them. A word list beside a message shrinks with
+// the message.
 SheetLayout layOut(const Sheet& sheet);
 
 }  // namespace velorin

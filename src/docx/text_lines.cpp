@@ -1,16 +1,35 @@
-// Estimating where a word processor wraps a line, from generous widths.
+// Estimating where a word processor wraps a line, from the fonts' widths.
 #include "docx/text_lines.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "font_widths.h"
 #include "record/utf8.h"
 
 namespace velorin {
 namespace {
 
-// Widths in ems. Hebrew letters are at most 0.62 em in David's bold (ג ו ז
-// י ן נ at most 0.36); digits at most 0.56 in Arial's; other Latin letters
-// and signs at most 0.98, and the list's circle 0.87 in DejaVu Sans. Points
-// and accents take no room. Anything else may be an emoji, wider than an em.
-double charWidth(char32_t c) {
+// Widths in ems: each character's widest advance in the document's fonts
+// (measured at build time), and 6% more, for a font that draws it a little
+// wider than those we measured (Word's David, a fallback). Points and
+// accents take no room. Anything the fonts lack may be an emoji.
+constexpr double kSafety = 1.06;
+
+double measuredWidth(char32_t c) {
+  using font_widths::kWidths;
+  const auto* found = std::lower_bound(std::begin(kWidths), std::end(kWidths), c,
+                                       [](const font_widths::Width& w, char32_t v) { return w.c < v; });
+  if (found != std::end(kWidths) && found->c == c) return found->width * kSafety / 1000;
+  if (c >= 0x0591 && c <= 0x05C7) return 0;
+  if (c < 0x0250) return kSafety;
+  return font_widths::kEmojiWidth * kSafety / 1000;
+}
+
+// The first layout's upper bounds, in ems: Hebrew letters 0.65 (ג ו ז י ן נ
+// 0.4), digits 0.6, other Latin letters and signs and the list's circle 1,
+// anything else 1.5.
+double firstWidth(char32_t c) {
   if (c == U' ') return 0.34;
   if (c >= 0x0591 && c <= 0x05C7) return 0;
   if (c == U'ג' || c == U'ו' || c == U'ז' || c == U'י' || c == U'ן' || c == U'נ') return 0.4;
@@ -22,7 +41,8 @@ double charWidth(char32_t c) {
 
 }  // namespace
 
-int estimatedLines(std::string_view text, int size, int width) {
+int estimatedLines(std::string_view text, int size, int width, Widths widths) {
+  const auto charWidth = widths == Widths::measured ? measuredWidth : firstWidth;
   const double line = width / (10.0 * size);  // twips per em: 20 per point, size in half-points
   int lines = 1;
   double used = 0, gap = 0, word = 0;

@@ -10,10 +10,11 @@ using namespace geometry;
 
 std::string listEntry(const std::string& word) { return "\u25CB  " + word; }
 
-std::string wordList(const Puzzle& p) {
+std::string wordList(const Puzzle& p) { return wordList(p, listSize(isLarge(p))); }
+
+std::string wordList(const Puzzle& p, int size) {
   static const std::vector<std::string> kNone;
   const std::vector<std::string>& words = listedWords(p) ? *listedWords(p) : kNone;
-  const int size = listSize(isLarge(p));
 
   if (!p.showList) {
     std::string sentence = "בתפזורת מסתתרות " + std::to_string(words.size()) + " מילים. בהצלחה!";

@@ -12,5 +12,7 @@ std::string listEntry(const std::string& word);
 // A borderless table of 3 or 4 columns, filled row by row from the right;
 // when the puzzle hides the list, one sentence with the number of words.
 std::string wordList(const Puzzle& p);
+// The same at a text size of its own (half-points), where the page needs the room.
+std::string wordList(const Puzzle& p, int size);
 
 }  // namespace velorin

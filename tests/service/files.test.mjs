@@ -78,6 +78,20 @@ describe('saving with the real browser', { skip: WINDOWS && 'no Edge runs under 
     assert.equal(reply.text, json({ name: 'מסמך.docx', path: target }) + '\n');
     assert.equal(readFileSync(target).subarray(0, 2).toString('latin1'), 'PK');
   });
+
+  // The fullest record the server takes: a title of 80, 60 words of 40 letters with a clue of 60
+  // characters each, and a message of 120, beside a board of 25.
+  test('a Word document too full for one page a sheet: the note names what to shorten, no file', async () => {
+    const long = (n, letter) => Array.from({ length: n }, (_, i) => (i % 9 === 8 ? ' ' : letter)).join('');
+    const record = puzzle({
+      title: long(80, 'ש'), grid: grid(25), words: Array.from({ length: 60 }, () => 'מ'.repeat(40)), places: [],
+      clues: Array.from({ length: 60 }, () => long(60, 'ש')), message: long(120, 'ש'), solution: true,
+    });
+    const reply = await save(program, 'docx', record);
+    assert.equal(reply.status, 400, reply.text);
+    assert.match(reply.text, /^הדף עמוס מדי .* קצרו את הרמזים/);
+    assert.deepEqual(filesOf(sandbox, 'ששש'), []);
+  });
 });
 
 describe('PDF export with fake browsers', () => {

@@ -90,10 +90,10 @@ TEST(ClueLayoutTest, ColumnsForShortCluesFewerForLongOnes) {
   EXPECT_EQ(clueLayout(shortOnes, 26).columns, 4);
   EXPECT_EQ(clueLayout(shortOnes, 26).rows, 3);
   EXPECT_EQ(clueLayout(std::vector<ClueEntry>(5, ClueEntry{"dog", ""}), 26).columns, 3);
-  EXPECT_EQ(clueLayout(std::vector<ClueEntry>(12, ClueEntry{"an apple", ""}), 26).columns, 2);
+  EXPECT_EQ(clueLayout(std::vector<ClueEntry>(12, ClueEntry{"an apple a day", ""}), 26).columns, 2);
   // Entries too long for one line of any column: one column, each on two lines; one line each
   // at a smaller size.
-  const std::vector<ClueEntry> longOnes(12, ClueEntry{"Latin words of some length, forty in all", ""});
+  const std::vector<ClueEntry> longOnes(12, ClueEntry{"WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW WWWW", ""});
   EXPECT_EQ(clueLayout(longOnes, 26).columns, 1);
   EXPECT_EQ(clueLayout(longOnes, 26).sizedLines, 12 * 2 * 26);
   EXPECT_EQ(clueLayout(longOnes, 14).columns, 1);

@@ -147,7 +147,8 @@ TEST(LibreOfficeTest, CluesReadInOrderAndFitOnePageEach) {
   Puzzle mixed = fixtures::puzzle(10, 0, true, true);
   mixed.words = {{"כלב", "תפוח", "מים"}};
   mixed.places = {{Place{0, 0, 0, 1, 3}, Place{1, 0, 0, 1, 4}, Place{2, 0, 0, 1, 3}}};
-  mixed.clues = {{"dog", "an apple, red or green", "H₂O"}};
+  // The long clue keeps the list in one column, an entry to a line.
+  mixed.clues = {{"dog", "an apple, red or green, from the tree in our garden", "H₂O"}};
   std::vector<Document> documents = {{"mixed", one(mixed), 2}};
   for (const int n : {14, 18, 22}) {
     Puzzle full = fixtures::puzzle(n, 40, true, true);
@@ -168,8 +169,9 @@ TEST(LibreOfficeTest, CluesReadInOrderAndFitOnePageEach) {
   // solution page the Hebrew answer stands to the left, after the dash.
   const auto pdf = dir.path() / "mixed.pdf";
   const std::vector<std::string> puzzleLines = lines(pdf, 1), solutionLines = lines(pdf, 2);
-  const std::vector<std::string> clues = {"dog .1", "an apple, red or green .2", "H₂O .3"};
-  const std::vector<std::string> pairs = {"— dog .1כלב", "— an apple, red or green .2תפוח", "— H₂O .3מים"};
+  const std::vector<std::string> clues = {"dog .1", "an apple, red or green, from the tree in our garden .2", "H₂O .3"};
+  const std::vector<std::string> pairs = {"— dog .1כלב", "— an apple, red or green, from the tree in our garden .2תפוח",
+                                          "— H₂O .3מים"};
   auto inOrder = [](const std::vector<std::string>& page, const std::vector<std::string>& expected) {
     std::vector<std::string> found;
     for (const std::string& line : page) {

@@ -16,7 +16,7 @@ std::string times(int count, const std::string& text) {
   return out;
 }
 
-// The title's size and width: a line holds 19.05 ems, 29 wide letters.
+// The title's size and width: a line holds 19.05 ems, 29 wide letters of the first layout's widths.
 TEST(EstimatedLinesTest, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
   const std::string wide = "ש", narrow = "ו", point = "\u05B8";
   struct Case {
@@ -35,7 +35,20 @@ TEST(EstimatedLinesTest, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
       {"80 wide letters", times(80, wide), 3},
       {"Latin capitals, a full em each", times(20, "W"), 2},
   };
-  for (const Case& c : cases) EXPECT_EQ(estimatedLines(c.text, 52, geometry::kTextWidth), c.lines) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(estimatedLines(c.text, 52, geometry::kTextWidth, Widths::first), c.lines) << c.name;
+  }
+}
+
+// The fonts' widths: David's widest letters are 0.62 em, and with the margin 28 fill a line of
+// the title; narrow letters take less, points nothing, and a picture more than any letter.
+TEST(EstimatedLinesTest, MeasuredWidthsWrapByTheFonts) {
+  const auto lines = [](const std::string& text) { return estimatedLines(text, 52, geometry::kTextWidth); };
+  EXPECT_EQ(lines(times(28, "ש")), 1);
+  EXPECT_EQ(lines(times(30, "ש")), 2);
+  EXPECT_EQ(lines(times(28, "ש\u05B8")), 1);
+  EXPECT_LT(lines(times(60, "ו")), lines(times(60, "ש")));
+  EXPECT_GT(lines(times(15, "🍎")), lines(times(15, "W")));
 }
 
 TEST(PageTextTest, ARowOfTheListIsAsTallAsItsLongestEntry) {

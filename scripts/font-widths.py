@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes the widest advance of each character over the document's fonts, as a C++ table.
+
+The Word document names Arial and David; Debian ships Nimbus Sans (Arial's metrics) and
+the Culmus David CLM, with Noto and DejaVu as the stand-ins a word processor falls back
+to. Each character gets the largest advance it has in any of the fonts found, in
+thousandths of an em, so the line estimate built on the table never counts short.
+
+    font-widths.py OUT.h LATIN-FONT... --complex FONT... --fallback FONT... --emoji FONT
+
+Font files that are missing are skipped. Runs are right to left, so a word processor sets
+every character in the complex-script font (David) and falls back for those it lacks:
+for these the fallbacks' widths count too. The emoji font gives the width of a picture.
+"""
+import os
+import struct
+import sys
+
+# The characters the page's texts are made of: Latin, Latin-1, Hebrew with its
+# points, general punctuation, and the list's circle.
+RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x0591, 0x05F4), (0x2000, 0x206F), (0x25CB, 0x25CB)]
+
+
+def tables(data):
+    count = struct.unpack_from(">H", data, 4)[0]
+    out = {}
+    for i in range(count):
+        tag, _, offset, length = struct.unpack_from(">4sIII", data, 12 + 16 * i)
+        out[tag.decode("latin-1")] = (offset, length)
+    return out
+
+
+def character_map(data, offset):
+    """Code point to glyph, from the Unicode subtable of format 4 or 12."""
+    count = struct.unpack_from(">H", data, offset + 2)[0]
+    best = None
+    for i in range(count):
+        platform, encoding, sub = struct.unpack_from(">HHI", data, offset + 4 + 8 * i)
+        fmt = struct.unpack_from(">H", data, offset + sub)[0]
+        if (platform, fmt) in ((3, 12), (0, 12)) or (platform in (0, 3) and fmt == 4 and best is None):
+            best = offset + sub
+            if fmt == 12:
+                break
+    glyphs = {}
+    if best is None:
+        return glyphs
+    fmt = struct.unpack_from(">H", data, best)[0]
+    if fmt == 12:
+        groups = struct.unpack_from(">I", data, best + 12)[0]
+        for g in range(groups):
+            start, end, glyph = struct.unpack_from(">III", data, best + 16 + 12 * g)
+            for c in range(start, min(end, 0x10FFFF) + 1):
+                glyphs[c] = glyph + c - start
+        return glyphs
+    segments = struct.unpack_from(">H", data, best + 6)[0] // 2
+    ends = best + 14
+    starts = ends + 2 * segments + 2
+    deltas = starts + 2 * segments
+    ranges = deltas + 2 * segments
+    for s in range(segments):
+        end = struct.unpack_from(">H", data, ends + 2 * s)[0]
+        start = struct.unpack_from(">H", data, starts + 2 * s)[0]
+        delta = struct.unpack_from(">h", data, deltas + 2 * s)[0]
+        range_offset = struct.unpack_from(">H", data, ranges + 2 * s)[0]
+        for c in range(start, end + 1):
+            if c == 0xFFFF:
+                continue
+            if range_offset == 0:
+                glyph = (c + delta) & 0xFFFF
+            else:
+                at = ranges + 2 * s + range_offset + 2 * (c - start)
+                glyph = struct.unpack_from(">H", data, at)[0]
+                glyph = (glyph + delta) & 0xFFFF if glyph else 0
+            if glyph:
+                glyphs[c] = glyph
+    return glyphs
+
+
+def advances(path):
+    """Each mapped code point's advance, in thousandths of an em."""
+    data = open(path, "rb").read()
+    t = tables(data)
+    units = struct.unpack_from(">H", data, t["head"][0] + 18)[0]
+    metrics = struct.unpack_from(">H", data, t["hhea"][0] + 34)[0]
+    hmtx = t["hmtx"][0]
+
+    def advance(glyph):
+        return struct.unpack_from(">H", data, hmtx + 4 * min(glyph, metrics - 1))[0]
+
+    return {c: -(-advance(g) * 1000 // units) for c, g in character_map(data, t["cmap"][0]).items()}
+
+
+def widest_of(fonts):
+    widest = {}
+    for font in fonts:
+        for c, width in advances(font).items():
+            if any(a <= c <= b for a, b in RANGES):
+                widest[c] = max(widest.get(c, 0), width)
+    return widest
+
+
+def main():
+    out, groups, group = sys.argv[1], {"named": [], "complex": [], "fallback": [], "emoji": []}, "named"
+    for arg in sys.argv[2:]:
+        if arg in ("--complex", "--fallback", "--emoji"):
+            group = arg[2:]
+        elif os.path.exists(arg):
+            groups[group].append(arg)
+    if not all(groups.values()):
+        sys.exit("font-widths.py: the document's fonts are not installed (scripts/setup.sh installs them)")
+    complex_script = widest_of(groups["complex"])
+    widest = widest_of(groups["named"])
+    for c, width in complex_script.items():
+        widest[c] = max(widest.get(c, 0), width)
+    for c, width in widest_of(groups["fallback"]).items():
+        if c not in complex_script:
+            widest[c] = max(widest.get(c, 0), width)
+    emoji = max(advances(groups["emoji"][0]).values())
+    fonts = sum(groups.values(), [])
+    lines = [
+        "// Generated by scripts/font-widths.py from " + ", ".join(os.path.basename(f) for f in fonts) + ".",
+        "// The widest advance of each character over those fonts, in thousandths of an em.",
+        "#pragma once",
+        "#include <cstdint>",
+        "",
+        "namespace velorin::font_widths {",
+        "",
+        "struct Width {",
+        "  char32_t c;",
+        "  uint16_t width;",
+        "};",
+        "",
+        "// The advance of a picture (emoji).",
+        "inline constexpr uint16_t kEmojiWidth = %d;" % emoji,
+        "",
+        "// Sorted by character.",
+        "inline constexpr Width kWidths[] = {",
+    ]
+    lines += ["    {0x%04X, %d}," % (c, widest[c]) for c in sorted(widest)]
+    lines += ["};", "", "}  // namespace velorin::font_widths", ""]
+    text = "\n".join(lines)
+    if not os.path.exists(out) or open(out).read() != text:
+        with open(out, "w") as f:
+            f.write(text)
+
+
+main()
