@@ -6,9 +6,9 @@
 // Takes: SHAPES, shapeMask, shapeLines, longestLine, shapeSizeFor
 // Gives: DIRS, LEVELS, ABC, HINTS, NOTE, rnd, shuffle, autoSize, KEYS, lastList, listFacts,
 // Gives: readingIndex, floorsFor, completes, STEPS, SHORT, attemptSpaces, attemptSpace, tryBuild,
-// Gives: addDecoys, fill, countIn, letterIndex, countCodes, hebrew, hebrewOrder, insideOthers,
-// Gives: floorsOf, repeatedWords, repeatedCodes, pairNotes, readNotes, placeable, placeWords,
-// Gives: fillTested, makePuzzle, startSize, OFF_SHAPE
+// Gives: longReadAgain, gridOf, addDecoys, fill, countIn, letterIndex, countCodes, hebrew,
+// Gives: hebrewOrder, insideOthers, floorsOf, repeatedWords, repeatedCodes, pairNotes, readNotes,
+// Gives: placeable, placeWords, DROP_SLACK, fillTested, makePuzzle, startSize, OFF_SHAPE
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
 // right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
@@ -311,7 +311,11 @@ function attemptSpace(n, lines) {
 // complete, which fails if one is read again: rare enough that looking at every start would cost
 // more than the attempts it saves. Readings within a word's own cells (a word inside it) are no
 // second reading of its making; they are the floor (floorsOf) of the word inside.
-function tryBuild(words, n, level, aim, lines) {
+//
+// With `partial` ({ reach, cells, places }, see placeWords), a failed attempt that placed more
+// words than partial.reach, and on which none of those is read again, leaves them there: their
+// number, a copy of the cells and their placements. Nothing else changes, draws included.
+function tryBuild(words, n, level, aim, lines, partial) {
   const dirs = DIRS[level];
   const nd = dirs.length;
   const ix = readingIndex(words, SHORT);
@@ -413,6 +417,18 @@ function tryBuild(words, n, level, aim, lines) {
     return again;
   }
 
+  // The attempt has failed with `placed` words on the board: they are kept in `partial` when they
+  // are more than it holds and none of them is read again.
+  function failed(placed) {
+    if (partial === undefined || placed <= partial.reach) return null;
+    const kept = words.slice(0, placed);
+    if (longest > SHORT && longReadAgain(cells, n, kept, floorsOf(kept), index, code)) return null;
+    partial.reach = placed;
+    partial.cells = cells.slice();
+    partial.places = places;
+    return null;
+  }
+
   for (let wi = 0; wi < words.length; wi++) {
     const w = words[wi].letters;
     len = w.length;
@@ -438,7 +454,7 @@ function tryBuild(words, n, level, aim, lines) {
       for (let di = 0; di < nd; di++) if (di !== first) collect(di);
       all = true;
     }
-    if (count === 0) return null;
+    if (count === 0) return failed(wi);
     // Which overlap the choice is limited to, or -1 for any, or -2 for any from 1 up.
     let keep = -1;
     if (aim === undefined) {
@@ -460,7 +476,7 @@ function tryBuild(words, n, level, aim, lines) {
           for (let di = 0; di < nd; di++) if (di !== first) collect(di);
           all = true;
         } else {
-          return null;
+          return failed(wi);
         }
         continue;
       }
@@ -488,16 +504,26 @@ function tryBuild(words, n, level, aim, lines) {
     crossed += pick & 31;
   }
   if (aim !== undefined && crossed !== aim) return null;
-  if (longest > SHORT) {
-    const floors = floorsFor(words);
-    letterIndex(cells, index.from, index.at, index.next);
-    for (let i = 0; i < words.length; i++) {
-      const w = words[i].letters;
-      if (w.length <= SHORT) continue;
-      for (let k = 0; k < w.length; k++) code[k] = w[k].charCodeAt(0);
-      if (countCodes(cells, n, code.subarray(0, w.length), floors[i] + 1, index.from, index.at) > floors[i]) return null;
-    }
+  if (longest > SHORT && longReadAgain(cells, n, words, floorsFor(words), index, code)) return null;
+  return { g: gridOf(cells, n), places };
+}
+
+// Whether a word longer than SHORT is read more often than its floor in the flat n×n grid `cells`
+// of an attempt (index: the attempt space's letter index, which this fills; code: room for the
+// longest word's letter codes).
+function longReadAgain(cells, n, words, floors, index, code) {
+  letterIndex(cells, index.from, index.at, index.next);
+  for (let i = 0; i < words.length; i++) {
+    const w = words[i].letters;
+    if (w.length <= SHORT) continue;
+    for (let k = 0; k < w.length; k++) code[k] = w[k].charCodeAt(0);
+    if (countCodes(cells, n, code.subarray(0, w.length), floors[i] + 1, index.from, index.at) > floors[i]) return true;
   }
+  return false;
+}
+
+// The rows of the flat n×n grid `cells` (letter codes, 0 = empty): "" or a letter per cell.
+function gridOf(cells, n) {
   const g = [];
   for (let r = 0; r < n; r++) {
     const row = new Array(n);
@@ -507,7 +533,7 @@ function tryBuild(words, n, level, aim, lines) {
     }
     g.push(row);
   }
-  return { g, places };
+  return g;
 }
 
 // Hard only: for each word of 4 or more letters, a prefix of (length - 1) or (length - 2) letters
@@ -816,29 +842,50 @@ function placeable(list, size, notes, shape, level) {
 }
 
 // Places the words on n×n in up to 25 attempts; when they all fail, the board grows (while `grow`
-// and n < 22), or else the shortest word is dropped (at most `drops` times, keeping two), and the
-// attempts start again. { b (tryBuild's result, null on failure), n, words (those placed),
-// dropped (shows, in order) }.
+// and n < 22), or else words are dropped from the end, the shortest (at most `drops` in all, keeping
+// two), and the attempts start again. { b (tryBuild's result, null on failure), n, words (those
+// placed), dropped (shows, in order) }.
+//
+// Where words are dropped, the failed attempts tell how many of them the board holds: `partial`
+// keeps the most words one of them placed (`reach`) and their board. When that is one word short,
+// that board is taken. Otherwise the words beyond reach + 1 + DROP_SLACK go at once: on a full
+// board an attempt fails at much the same word whatever follows it, so the lists in between,
+// which attempts never came near, would only be tried in vain.
 function placeWords(words, n, level, grow, drops, shape) {
   const dropped = [];
   let b = null;
+  let partial;
+  let mask = null;
   for (;;) {
-    const mask = shape ? shapeMask(shape, n) : null;
+    mask = shape ? shapeMask(shape, n) : null;
     const lines = mask === null ? undefined : shapeLines(mask, n);
-    for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(words, n, level, undefined, lines);
-    if (b !== null && mask !== null) b.mask = mask;
+    const growing = grow && n < 22;
+    if (!growing && drops > 0 && partial === undefined) partial = { reach: 0, cells: null, places: null };
+    for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(words, n, level, undefined, lines, partial);
     if (b !== null) break;
-    if (grow && n < 22) {
+    if (growing) {
       n++;
-    } else if (words.length > 2 && dropped.length < drops) {
-      dropped.push(words[words.length - 1].show);
-      words = words.slice(0, -1);
-    } else {
+      continue;
+    }
+    const least = Math.max(2, words.length - drops + dropped.length);
+    if (least >= words.length) break;
+    const keep = Math.max(least, Math.min(words.length - 1, partial.reach + 1 + DROP_SLACK));
+    for (let i = words.length - 1; i >= keep; i--) dropped.push(words[i].show);
+    words = words.slice(0, keep);
+    if (partial.reach === keep) {
+      b = { g: gridOf(partial.cells, n), places: partial.places };
       break;
     }
   }
+  if (b !== null && mask !== null) b.mask = mask;
   return { b, n, words, dropped };
 }
+
+// How many words more than the most a failed attempt placed, beyond the next one, are still tried
+// when words are dropped: how far an attempt gets varies, and a list a few words longer than any
+// attempt placed may still go in. With 3, lists of short words, whose attempts vary most, keep as
+// many words as when every length was tried.
+const DROP_SLACK = 3;
 
 // The filled grid of a placement: up to 40 fillings until one passes the uniqueness test; when
 // none does, the one with the fewest words read too often. { grid, tested, repeated (the shown

@@ -221,6 +221,38 @@ test("tryBuild: illegal starts", () => {
   }
 });
 
+test("tryBuild: a failed attempt leaves its most words in `partial`, with the same draws", () => {
+  // Twelve 8-letter words never all fit on 8×8: each attempt fails part of the way.
+  const words = randomWords(seeded(7), 12, 8).map((w) => ({ show: w, letters: [...w] }));
+  const n = 8;
+  for (const [level, seed] of [["medium", 1], ["hard", 2], ["easy", 3]]) {
+    const draws = [0, 0];
+    const run = (i, partial) => {
+      const random = seeded(seed);
+      const E = load({ random: () => { draws[i]++; return random(); } });
+      const out = [];
+      for (let attempt = 0; attempt < 10; attempt++) out.push(E.tryBuild(words, n, level, undefined, undefined, partial));
+      return out;
+    };
+    const partial = { reach: 0, cells: null, places: null };
+    assert.deepEqual(plain(run(0, partial)), plain(run(1)), level);
+    assert.equal(draws[0], draws[1], level);
+    assert.ok(partial.reach >= 2 && partial.reach < words.length, `${level}: reach ${partial.reach}`);
+    // The cells hold exactly the first `reach` words at their places, each read once.
+    assert.equal(partial.places.length, partial.reach);
+    const g = Array.from({ length: n }, (_, r) => Array.from(partial.cells.subarray(r * n, r * n + n), (x) => (x === 0 ? "" : String.fromCharCode(x))));
+    const covered = new Set();
+    partial.places.forEach((p, i) => {
+      for (let k = 0; k < p.n; k++) {
+        assert.equal(g[p.r + p.dr * k][p.c + p.dc * k], words[i].letters[k], level);
+        covered.add((p.r + p.dr * k) * n + p.c + p.dc * k);
+      }
+      assert.equal(countPlain(g, words[i].letters), 1, `${level}: ${words[i].show}`);
+    });
+    assert.equal(g.flat().filter((l) => l !== "").length, covered.size, level);
+  }
+});
+
 test("tryBuild: overlap preference (hard seeks the largest with p = 0.6, medium none, easy avoids)", () => {
   const entry = (x) => ({ show: x, letters: [...x] });
   const n = 10;
