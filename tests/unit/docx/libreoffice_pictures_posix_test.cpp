@@ -132,7 +132,8 @@ TEST(LibreOfficeTest, PictureCluesDrawInAnOutlineFaceUnderThePackagesFontRule) {
   ASSERT_FALSE(fullDocx.error) << *fullDocx.error;
   dir.write("full.docx", fullDocx.bytes);
 
-  // The system's configuration with the rule that the package links into /etc/fonts/conf.d.
+  // The system's configuration with the rule that the package links into /etc/fonts/conf.d,
+  // read ahead of the system's emoji aliases as its number places it there.
   const auto config = dir.write("fonts.conf", R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
