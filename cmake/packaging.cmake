@@ -43,6 +43,14 @@ install(FILES ${PACKAGING_OUT}/${VELORIN_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PACKAGING_OUT}/velorin.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PACKAGING}/copyright ${PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The fontconfig rule that gives LibreOffice an outline face for the Word
+# document's picture clues: kept with fontconfig's other rules and switched on
+# by a link in /etc/fonts/conf.d, as Debian's font packages do. A link is no
+# conffile; removing the package takes it away.
+set(VELORIN_FONT_RULE 30-velorin-outline-emoji.conf)
+install(FILES ${PACKAGING}/${VELORIN_FONT_RULE} DESTINATION ${CMAKE_INSTALL_DATADIR}/fontconfig/conf.avail)
+file(CREATE_LINK /usr/share/fontconfig/conf.avail/${VELORIN_FONT_RULE} ${PACKAGING_OUT}/${VELORIN_FONT_RULE} SYMBOLIC)
+install(FILES ${PACKAGING_OUT}/${VELORIN_FONT_RULE} DESTINATION /etc/fonts/conf.d)
 
 # `cmake --install` and CPack take what is built; scripts/package.sh builds
 # the program first, so a package never waits for the tests to compile.
@@ -60,6 +68,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELORIN_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# LibreOffice draws the Word document's picture clues in Symbola (the rule above).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-symbola)
 # The window and the PDF export need a Chromium-family browser; the pages
 # ask for David, Frank Ruhl and Noto's Hebrew faces, DejaVu Sans, and the
 # colour emoji of the button labels; saved files open with xdg-open.

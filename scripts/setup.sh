@@ -19,6 +19,8 @@ packages=(
   g++ cmake make pkg-config
   dpkg-dev rapidjson-dev zlib1g-dev
   chromium culmus fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji xdg-utils
+  # LibreOffice's outline face for the Word document's picture clues.
+  fonts-symbola
   # The build measures the Word document's fonts: Arial's metrics in Nimbus Sans.
   python3 fonts-urw-base35
 )

@@ -2,9 +2,10 @@
 # The Debian package as a user gets it: scripts/package.sh --deb builds it; lintian,
 # desktop-file-validate and appstreamcli check it; dpkg installs it on this
 # machine; the installed program is started from PATH in a network namespace
-# of its own; the menu's files are looked up where menus look for them; dpkg
-# removes it again, leaving no file of the package behind, while the user's
-# settings and puzzles stay. Needs root; the package is always removed again.
+# of its own; the menu's files are looked up where menus look for them;
+# fontconfig reads the package's font rule; dpkg removes it again, leaving no
+# file of the package behind, while the user's settings and puzzles stay.
+# Needs root; the package is always removed again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -89,6 +90,15 @@ sys.exit(data[:8] != b"\x89PNG\r\n\x1a\n" or struct.unpack(">II", data[16:24]) !
 EOF
 done
 echo "desktop entry and icons in place"
+
+step "font rule"
+# The rule that gives LibreOffice an outline emoji face is switched on: fontconfig reads it.
+rule=30-velorin-outline-emoji.conf
+[ "$(readlink "/etc/fonts/conf.d/$rule")" = "/usr/share/fontconfig/conf.avail/$rule" ] \
+  || fail "/etc/fonts/conf.d/$rule does not link to the installed rule"
+fc-conflist > "$work/conflist"
+grep -q "^+ /etc/fonts/conf.d/$rule:" "$work/conflist" || fail "fontconfig does not read $rule"
+echo "fontconfig reads $rule"
 
 step "run from PATH"
 # The sandbox is kept (in $work, removed at the end) so that its files can be

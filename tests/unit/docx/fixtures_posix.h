@@ -131,15 +131,16 @@ for i, info in enumerate(z.infolist()):
 }
 
 // Has LibreOffice turn the documents `names` (each NAME.docx in `dir`) into
-// NAME.pdf, in one run.
-inline void convertToPdf(const TempDir& dir, const std::vector<std::string>& names) {
+// NAME.pdf, in one run; `environment` (VAR=value ...) is set for that run.
+inline void convertToPdf(const TempDir& dir, const std::vector<std::string>& names,
+                         const std::string& environment = "") {
   std::string files;
   for (const std::string& name : names) files += " '" + (dir.path() / (name + ".docx")).string() + "'";
   // A profile of its own, so the test neither meets nor leaves a user's settings.
   int status = -1;
-  const std::string log = output("soffice -env:UserInstallation=file://" + (dir.path() / "profile").string() +
-                                     " --headless --convert-to pdf --outdir '" + dir.path().string() + "'" +
-                                     files + " 2>&1",
+  const std::string log = output(environment + " soffice -env:UserInstallation=file://" +
+                                     (dir.path() / "profile").string() + " --headless --convert-to pdf --outdir '" +
+                                     dir.path().string() + "'" + files + " 2>&1",
                                  &status);
   ASSERT_EQ(status, 0) << log;
   for (const std::string& name : names) {
