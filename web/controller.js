@@ -488,4 +488,6 @@ startPings(resendDraft);
 
 // The first build's one-time costs (collation, the sheet's fonts) are paid while the user types,
 // once the page has loaded.
-addEventListener("load", () => requestIdleCallback(warmUp));
+// This script runs when it is ready, which may be after the load.
+if (document.readyState === "complete") requestIdleCallback(warmUp);
+else addEventListener("load", () => requestIdleCallback(warmUp));

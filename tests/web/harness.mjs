@@ -33,7 +33,7 @@ function listed(source, key) {
 }
 
 const STUDIO = readWeb("studio.html");
-const SCRIPT = STUDIO.slice(STUDIO.lastIndexOf("<script>"));
+const SCRIPT = STUDIO.slice(STUDIO.lastIndexOf("<script"));
 
 // The names the page gives its fragments: its own constants and what the sheet script (web/board.js
 // and web/sheet.js) and the sheets' page layout (web/sheet-pages.js) declare.
