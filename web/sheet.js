@@ -241,13 +241,34 @@ function drawSheet(p, answers, emblem, credit) {
   var known = rooms.of[kind];
   if (!known) {
     var room = roomForGrid();
-    // Long clues and a long message would squeeze the grid: their text shrinks, down to half, until
-    // the grid has its full size or at least 120 mm.
+    // Long clues and a long message would squeeze the grid: their text shrinks in steps of a tenth,
+    // down to half, to the largest size at which the grid has its full size or at least 120 mm.
+    // The room only grows as the text shrinks, so halving the steps finds that size in three
+    // layouts of the sheet rather than five.
     var fit = 1;
-    while ((clues || message !== null) && !large && room < Math.min(wanted * n, 120) && fit > 0.5) {
-      fit = Math.round(fit * 10 - 1) / 10;
+    var enough = Math.min(wanted * n, 120);
+    if ((clues || message !== null) && !large && room < enough) {
+      var measured = {};
+      var roomAt = function (tenths) {
+        if (!(tenths in measured)) {
+          sheet.style.setProperty("--fit", tenths / 10);
+          measured[tenths] = roomForGrid();
+        }
+        return measured[tenths];
+      };
+      var low = 5, high = 9, best = 5;
+      while (low <= high) {
+        var middle = (low + high) >> 1;
+        if (roomAt(middle) >= enough) {
+          best = middle;
+          low = middle + 1;
+        } else {
+          high = middle - 1;
+        }
+      }
+      room = roomAt(best);
+      fit = best / 10;
       sheet.style.setProperty("--fit", fit);
-      room = roomForGrid();
     }
     // Kept for the kinds of a few sets at most: a preview's edits each make a kind of their own.
     if (rooms.count >= 64) {
