@@ -1,40 +1,19 @@
 // The lists under the grid on the print page, in Chromium and in its PDF: words typed with points
 // (ניקוד) listed with them while the board holds the letters alone, and short clue lists whose rows
 // share the clues evenly and stand on one baseline, a picture beside text included.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { printPage } from './lib/template.mjs';
+import { printPageServer } from './lib/print-server.mjs';
 import { pdfLines, pdfPages } from '../harness/pdf.mjs';
 import { makePuzzle } from '../harness/puzzles.mjs';
 import { readBoard } from '../harness/board.mjs';
-import { servePages } from '../harness/serve.mjs';
 import { browserSession } from '../harness/session.mjs';
 
 const session = browserSession({ start: false });
-let server;
-let dir;
-const served = new Map();
-
-before(async () => {
-  server = await servePages((url) => served.get(url.pathname) ?? null);
-  dir = mkdtempSync(path.join(tmpdir(), 'velorin-print-lists-'));
-});
-
-after(async () => {
-  await server?.close();
-  rmSync(dir, { recursive: true, force: true });
-});
-
-async function open(record) {
-  const name = `/p${served.size}`;
-  served.set(name, printPage(record));
-  const page = await session.browser.newPage();
-  await page.goto(server.base + name);
-  return page;
-}
+const printServer = printPageServer(session, 'print-lists');
+const open = (record) => printServer.open(record);
 
 const SUKKOT = makePuzzle({
   n: 12,
@@ -91,7 +70,7 @@ test("Chromium's PDF and the sheet keep each pointed word whole, on one line, wi
     return { text: span.textContent, lines: new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size };
   }));
   assert.deepEqual(lines, POINTED.map((text) => ({ text, lines: 1 })));
-  const file = path.join(dir, 'pointed.pdf');
+  const file = path.join(printServer.dir, 'pointed.pdf');
   writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
   assert.equal(pdfPages(file).pages, 2);
   const text = pdfLines(file, 1).map(nfc);

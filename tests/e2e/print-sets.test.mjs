@@ -3,44 +3,23 @@
 // sheet without its level, the message's line of
 // blanks and its shaded cells, the numbered clues, the clue-answer pairs, pictures drawn large,
 // text that runs both ways shown in reading order, and every sheet on one A4 page.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { printPage } from './lib/template.mjs';
+import { printPageServer } from './lib/print-server.mjs';
 import { pdfLines, pdfPages, pdfWords } from '../harness/pdf.mjs';
 import { classSet, coveredCells, grid, makePuzzle, puzzle, SMALL } from '../harness/puzzles.mjs';
 import { readBoard } from '../harness/board.mjs';
-import { servePages } from '../harness/serve.mjs';
 import { browserSession } from '../harness/session.mjs';
 
 const session = browserSession({ start: false });
-let server;
-let dir;
-const served = new Map();
-
-before(async () => {
-  server = await servePages((url) => served.get(url.pathname) ?? null);
-  dir = mkdtempSync(path.join(tmpdir(), 'velorin-print-sets-'));
-});
-
-after(async () => {
-  await server?.close();
-  rmSync(dir, { recursive: true, force: true });
-});
-
-async function open(record) {
-  const name = `/p${served.size}`;
-  served.set(name, printPage(record));
-  const page = await session.browser.newPage();
-  await page.goto(server.base + name);
-  return page;
-}
+const printServer = printPageServer(session, 'print-sets');
+const open = (record) => printServer.open(record);
 
 // The page printed by Chromium: its number of pages, and the text of each page.
 async function printed(page) {
-  const file = path.join(dir, `sheets-${served.size}.pdf`);
+  const file = path.join(printServer.dir, `sheets-${printServer.count}.pdf`);
   writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
   const { pages, sizes } = pdfPages(file);
   const texts = Array.from({ length: pages }, (_, i) => pdfLines(file, i + 1));
@@ -139,7 +118,7 @@ test('a label stands in a mark in the top left corner of both sheets; the level 
 test("Chromium's PDF of a set: each sheet's mark whole, in the top left corner of its page", async () => {
   const set = classSet({ versions: 3, hideLevel: true });
   const page = await open(set);
-  const file = path.join(dir, 'marks.pdf');
+  const file = path.join(printServer.dir, 'marks.pdf');
   writeFileSync(file, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
   const { pages } = pdfPages(file);
   assert.equal(pages, 6);
