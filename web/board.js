@@ -82,7 +82,10 @@ var board = (function () {
     var line = o.line === undefined ? 0.02 : o.line;
     var svg = node("svg", { "class": "board", viewBox: "0 0 " + n + " " + n, preserveAspectRatio: "none" });
     var shade = svg.appendChild(node("g", { "class": "board__shade", fill: "#dbe8fb", "shape-rendering": "crispEdges" }));
-    svg.appendChild(node("g", { "class": "board__rings" }));
+    // A solution sheet shades a cell for each letter of its message: copies of one prepared cell
+    // are made faster than new elements, which counts on the print page of a class set.
+    var cell = node("rect", { width: 1, height: 1 });
+    var rings = svg.appendChild(node("g", { "class": "board__rings" }));
     if (o.mask) {
       var edges = shapeEdges(o.mask);
       if (line > 0) svg.appendChild(node("path", { "class": "board__lines", d: edges.inner, stroke: "#c9d0e2", "stroke-width": line, fill: "none" }));
@@ -106,7 +109,11 @@ var board = (function () {
       // The letters in the grid's order, each at its own cell, in runs of bright and of dim ones.
       var run = "", runDim = false;
       for (var c = 0; c < n; c++) {
-        if (o.shade && o.shade(r, c)) shade.appendChild(node("rect", { x: n - c - 1, y: r, width: 1, height: 1 }));
+        if (o.shade && o.shade(r, c)) {
+          var shaded = shade.appendChild(cell.cloneNode(false));
+          shaded.setAttribute("x", n - c - 1);
+          shaded.setAttribute("y", r);
+        }
         var dim = !!(o.dim && o.dim(r, c));
         if (dim !== runDim) {
           addRun(text, run, runDim);
@@ -120,7 +127,7 @@ var board = (function () {
       text.setAttribute("x", xs.join(" "));
       letters.appendChild(text);
     }
-    (o.rings || []).forEach(function (place) { addRing(svg, place); });
+    (o.rings || []).forEach(function (place) { placeRing(rings, n, place, RING_GOLD); });
     return svg;
   }
 
@@ -159,18 +166,35 @@ var board = (function () {
     text.appendChild(span);
   }
 
+  // A ring of the given pens with its lines not yet placed; the sheet's gold one is made once and
+  // copied for every word of every solution.
+  var goldRing = null;
+  function ringOf(pens) {
+    if (pens === RING_GOLD && goldRing) return goldRing.cloneNode(true);
+    var ring = node("g", { "class": "board__ring" });
+    pens.forEach(function (pen) {
+      ring.appendChild(node("line", { stroke: pen[0], "stroke-width": pen[1], "stroke-linecap": "round" }));
+    });
+    if (pens === RING_GOLD) goldRing = ring.cloneNode(true);
+    return ring;
+  }
+
   function addRing(svg, place, pens) {
-    var n = svg.viewBox.baseVal.width;
+    return placeRing(svg.querySelector(".board__rings"), svg.viewBox.baseVal.width, place, pens);
+  }
+
+  function placeRing(rings, n, place, pens) {
     var last = place.n - 1;
     var from = centre(n, place.r, place.c);
     var to = centre(n, place.r + place.dr * last, place.c + place.dc * last);
-    var ring = node("g", { "class": "board__ring" });
-    (pens || RING_GOLD).forEach(function (pen) {
-      ring.appendChild(node("line", {
-        x1: from.x, y1: from.y, x2: to.x, y2: to.y, stroke: pen[0], "stroke-width": pen[1], "stroke-linecap": "round",
-      }));
-    });
-    return svg.querySelector(".board__rings").appendChild(ring);
+    var ring = ringOf(pens || RING_GOLD);
+    for (var line = ring.firstChild; line; line = line.nextSibling) {
+      line.setAttribute("x1", from.x);
+      line.setAttribute("y1", from.y);
+      line.setAttribute("x2", to.x);
+      line.setAttribute("y2", to.y);
+    }
+    return rings.appendChild(ring);
   }
 
   function cellAt(svg, clientX, clientY) {
