@@ -84,7 +84,7 @@ var board = (function () {
     var shade = svg.appendChild(node("g", { "class": "board__shade", fill: "#dbe8fb", "shape-rendering": "crispEdges" }));
     // A solution sheet shades a cell for each letter of its message: copies of one prepared cell
     // are made faster than new elements, which counts on the print page of a class set.
-    var cell = node("rect", { width: 1, height: 1 });
+    var cell = o.shade ? node("rect", { width: 1, height: 1 }) : null;
     var rings = svg.appendChild(node("g", { "class": "board__rings" }));
     if (o.mask) {
       var edges = shapeEdges(o.mask);
@@ -170,12 +170,15 @@ var board = (function () {
   // copied for every word of every solution.
   var goldRing = null;
   function ringOf(pens) {
-    if (pens === RING_GOLD && goldRing) return goldRing.cloneNode(true);
+    if (pens !== RING_GOLD) return newRing(pens);
+    return (goldRing || (goldRing = newRing(RING_GOLD))).cloneNode(true);
+  }
+
+  function newRing(pens) {
     var ring = node("g", { "class": "board__ring" });
     pens.forEach(function (pen) {
       ring.appendChild(node("line", { stroke: pen[0], "stroke-width": pen[1], "stroke-linecap": "round" }));
     });
-    if (pens === RING_GOLD) goldRing = ring.cloneNode(true);
     return ring;
   }
 
