@@ -47,7 +47,10 @@ DocxResult build(std::span<const Puzzle> versions, std::string_view name) {
   const FixedParts& fixed = fixedParts();
   if (fixed.error) return {{}, fixed.error};
   // A sheet that would run onto a second page is not written: the teacher is told what to shorten.
-  if (std::optional<std::string> note = tooFullNote(versions)) return {{}, std::move(note)};
+  // Sheets two or four to a page have room set by their parts and are not judged.
+  const bool onePerPage = versions.empty() || versions.front().perPage.value_or(1) == 1;
+  const std::vector<LaidOutSheet> sheets = onePerPage ? laidOutSheets(versions) : std::vector<LaidOutSheet>{};
+  if (std::optional<std::string> note = tooFullNote(sheets)) return {{}, std::move(note)};
   ZipWriter zip;
   std::optional<std::string> error;
   auto add = [&](std::string_view name, const auto& content) {
@@ -60,7 +63,7 @@ DocxResult build(std::span<const Puzzle> versions, std::string_view name) {
   add("word/_rels/footer1.xml.rels", fixed.footerRels);
   // The body goes into the archive page by page as it is written.
   if (!error) error = zip.begin("word/document.xml");
-  writeDocumentXML(versions, [&](std::string_view piece) {
+  writeDocumentXML(versions, sheets, [&](std::string_view piece) {
     if (!error) error = zip.write(piece);
   });
   if (!error) error = zip.end();

@@ -52,9 +52,8 @@ std::string documentStart() {
 std::string documentEnd(bool landscape) { return sectionProperties(landscape) + "</w:body></w:document>"; }
 
 // The sheet's page, appended to `out`: the grid, most of a document's text, is written in place.
-void appendSheet(std::string& out, const Sheet& sheet) {
+void appendSheet(std::string& out, const Sheet& sheet, const SheetLayout& layout) {
   const Puzzle& p = *sheet.puzzle;
-  const SheetLayout layout = layOut(sheet);
   out += pageMark(p);
   out += paragraph(60, "center", run(heading(p, sheet.solution), 52, true, kNavy));
   out += paragraph(240, "center", run(subtitle(p, sheet.solution), 24, false, kDarkGold));
@@ -94,7 +93,8 @@ std::string markKind(const Puzzle& p) { return hasLabel(p) && *p.label == levelN
 
 std::string pageOf(const Puzzle& p, bool solution) {
   std::string out;
-  appendSheet(out, Sheet{&p, solution, !solution && p.solution});
+  const Sheet sheet{&p, solution, !solution && p.solution};
+  appendSheet(out, sheet, layOut(sheet));
   return out;
 }
 
@@ -105,6 +105,12 @@ std::string documentXML(const Puzzle& p) {
 }
 
 void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put) {
+  const bool onePerPage = versions.empty() || versions.front().perPage.value_or(1) == 1;
+  writeDocumentXML(versions, onePerPage ? laidOutSheets(versions) : std::vector<LaidOutSheet>{}, put);
+}
+
+void writeDocumentXML(std::span<const Puzzle> versions, std::span<const LaidOutSheet> sheets,
+                      const std::function<void(std::string_view)>& put) {
   size_t room = 0;
   for (const Puzzle& p : versions) room = std::max(room, pageRoom(p));
   std::string out;
@@ -120,8 +126,8 @@ void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void
       out.clear();
     }
   } else {
-    for (const Sheet& sheet : sheetsOf(versions)) {
-      appendSheet(out, sheet);
+    for (const auto& [sheet, layout] : sheets) {
+      appendSheet(out, sheet, layout);
       if (sheet.breakAfter) out += kPageBreak;
       put(out);
       out.clear();

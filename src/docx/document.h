@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "docx/sheet.h"
 #include "record/puzzle.h"
 
 namespace velorin {
@@ -41,5 +42,10 @@ std::string documentXML(const Puzzle& p);
 // a perPage go two or four to a page (cut_pages.h); two to a page, the
 // pages lie on their side.
 void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put);
+
+// The same, one to a page, from the versions' sheets already laid out
+// (laidOutSheets); with perPage, the versions alone.
+void writeDocumentXML(std::span<const Puzzle> versions, std::span<const LaidOutSheet> sheets,
+                      const std::function<void(std::string_view)>& put);
 
 }  // namespace velorin

@@ -76,6 +76,12 @@ std::vector<Sheet> sheetsOf(std::span<const Puzzle> versions) {
   return sheets;
 }
 
+std::vector<LaidOutSheet> laidOutSheets(std::span<const Puzzle> versions) {
+  std::vector<LaidOutSheet> laidOut;
+  for (const Sheet& sheet : sheetsOf(versions)) laidOut.push_back({sheet, layOut(sheet)});
+  return laidOut;
+}
+
 SheetLayout layOut(const Sheet& sheet) {
   const Puzzle& p = *sheet.puzzle;
   const int n = static_cast<int>(p.grid.size());
@@ -96,7 +102,6 @@ SheetLayout layOut(const Sheet& sheet) {
   // A word list beside a message shrinks with it.
   std::vector<int> sizes(std::begin(kTextSizes), std::end(kTextSizes));
   if (isLarge(p) && !sheet.solution) sizes.insert(sizes.begin(), kLargeListSize);
-  bool roomy = false;  // the grid keeps enough of its side
   auto at = [&](int size) {
     SheetLayout l = layout;
     if (clueList) l.clues = clueLayout(l.entries, size);
@@ -105,18 +110,19 @@ SheetLayout layOut(const Sheet& sheet) {
     const PageText text = sheetText(sheet, l.clues, l.textSize, l.listSize);
     l.side = safeSide(text, n, full);
     l.fits = holds(text, n, l.side, kSafeLinePercent);
-    roomy = l.side >= enough && l.fits;
     return l;
   };
+  // Each size is laid out once: a sheet that never leaves the grid enough room is judged again
+  // by whether it fits at all.
+  std::vector<SheetLayout> tried;
   for (const int size : sizes) {
-    SheetLayout l = at(size);
-    if (roomy) return l;
+    tried.push_back(at(size));
+    if (tried.back().side >= enough && tried.back().fits) return tried.back();
   }
-  for (const int size : sizes) {
-    SheetLayout l = at(size);
+  for (const SheetLayout& l : tried) {
     if (l.fits) return l;
   }
-  return at(sizes.back());
+  return tried.back();
 }
 
 }  // namespace velorin

@@ -51,4 +51,14 @@ struct SheetLayout {
 // the message.
 SheetLayout layOut(const Sheet& sheet);
 
+// A sheet with the layout chosen for it: the document is judged by these
+// layouts and written from them, so each sheet is laid out once.
+struct LaidOutSheet {
+  Sheet sheet;
+  SheetLayout layout;
+};
+
+// Every sheet of the versions, in sheetsOf's order, laid out.
+std::vector<LaidOutSheet> laidOutSheets(std::span<const Puzzle> versions);
+
 }  // namespace velorin

@@ -2,6 +2,7 @@
 #include "docx/text_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "font_widths.h"
@@ -16,7 +17,7 @@ namespace {
 // accents take no room. Anything the fonts lack may be an emoji.
 constexpr double kSafety = 1.06;
 
-double measuredWidth(char32_t c) {
+double searchedWidth(char32_t c) {
   using font_widths::kWidths;
   const auto* found = std::lower_bound(std::begin(kWidths), std::end(kWidths), c,
                                        [](const font_widths::Width& w, char32_t v) { return w.c < v; });
@@ -24,6 +25,20 @@ double measuredWidth(char32_t c) {
   if (c >= 0x0591 && c <= 0x05C7) return 0;
   if (c < 0x0250) return kSafety;
   return font_widths::kEmojiWidth * kSafety / 1000;
+}
+
+// Fitting a sheet measures every clue at every size it tries, for every
+// version of a set: the characters below U+0600 (Latin, the signs and
+// Hebrew) are looked up in a table made once, the rest are searched.
+constexpr char32_t kTabled = 0x0600;
+
+double measuredWidth(char32_t c) {
+  static const std::array<double, kTabled> table = [] {
+    std::array<double, kTabled> widths{};
+    for (char32_t k = 0; k < kTabled; ++k) widths[k] = searchedWidth(k);
+    return widths;
+  }();
+  return c < kTabled ? table[c] : searchedWidth(c);
 }
 
 // The first layout's upper bounds, in ems: Hebrew letters 0.65 (ג ו ז י ן נ

@@ -33,8 +33,11 @@ std::string tallestPart(const Sheet& sheet, const SheetLayout& layout) {
 
 std::optional<std::string> tooFullNote(std::span<const Puzzle> versions) {
   if (!versions.empty() && versions.front().perPage.value_or(1) > 1) return std::nullopt;
-  for (const Sheet& sheet : sheetsOf(versions)) {
-    const SheetLayout layout = layOut(sheet);
+  return tooFullNote(laidOutSheets(versions));
+}
+
+std::optional<std::string> tooFullNote(std::span<const LaidOutSheet> sheets) {
+  for (const auto& [sheet, layout] : sheets) {
     if (layout.fits) continue;
     return "הדף עמוס מדי ולא ייכנס לעמוד אחד ב־Word, גם באותיות הקטנות ביותר. קצרו " +
            tallestPart(sheet, layout) + " או בחרו לוח קטן יותר.";

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "docx/sheet.h"
 #include "record/puzzle.h"
 
 namespace velorin {
@@ -14,5 +15,8 @@ namespace velorin {
 // nullopt when every sheet fits. Sheets two or four to a page have room set
 // by their parts and are not judged here.
 std::optional<std::string> tooFullNote(std::span<const Puzzle> versions);
+
+// The same for sheets already laid out one to a page.
+std::optional<std::string> tooFullNote(std::span<const LaidOutSheet> sheets);
 
 }  // namespace velorin
