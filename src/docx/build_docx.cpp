@@ -48,8 +48,7 @@ DocxResult build(std::span<const Puzzle> versions, std::string_view name) {
   if (fixed.error) return {{}, fixed.error};
   // A sheet that would run onto a second page is not written: the teacher is told what to shorten.
   // Sheets two or four to a page have room set by their parts and are not judged.
-  const bool onePerPage = versions.empty() || versions.front().perPage.value_or(1) == 1;
-  const std::vector<LaidOutSheet> sheets = onePerPage ? laidOutSheets(versions) : std::vector<LaidOutSheet>{};
+  const std::vector<LaidOutSheet> sheets = onePerPage(versions) ? laidOutSheets(versions) : std::vector<LaidOutSheet>{};
   if (std::optional<std::string> note = tooFullNote(sheets)) return {{}, std::move(note)};
   ZipWriter zip;
   std::optional<std::string> error;

@@ -105,8 +105,7 @@ std::string documentXML(const Puzzle& p) {
 }
 
 void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put) {
-  const bool onePerPage = versions.empty() || versions.front().perPage.value_or(1) == 1;
-  writeDocumentXML(versions, onePerPage ? laidOutSheets(versions) : std::vector<LaidOutSheet>{}, put);
+  writeDocumentXML(versions, onePerPage(versions) ? laidOutSheets(versions) : std::vector<LaidOutSheet>{}, put);
 }
 
 void writeDocumentXML(std::span<const Puzzle> versions, std::span<const LaidOutSheet> sheets,

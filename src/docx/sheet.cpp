@@ -76,6 +76,10 @@ std::vector<Sheet> sheetsOf(std::span<const Puzzle> versions) {
   return sheets;
 }
 
+bool onePerPage(std::span<const Puzzle> versions) {
+  return versions.empty() || versions.front().perPage.value_or(1) == 1;
+}
+
 std::vector<LaidOutSheet> laidOutSheets(std::span<const Puzzle> versions) {
   std::vector<LaidOutSheet> laidOut;
   for (const Sheet& sheet : sheetsOf(versions)) laidOut.push_back({sheet, layOut(sheet)});

@@ -58,6 +58,10 @@ struct LaidOutSheet {
   SheetLayout layout;
 };
 
+// Whether the versions go one to a page: only then is each sheet a page of
+// its own, judged and written from its layout.
+bool onePerPage(std::span<const Puzzle> versions);
+
 // Every sheet of the versions, in sheetsOf's order, laid out.
 std::vector<LaidOutSheet> laidOutSheets(std::span<const Puzzle> versions);
 

@@ -32,7 +32,7 @@ std::string tallestPart(const Sheet& sheet, const SheetLayout& layout) {
 }  // namespace
 
 std::optional<std::string> tooFullNote(std::span<const Puzzle> versions) {
-  if (!versions.empty() && versions.front().perPage.value_or(1) > 1) return std::nullopt;
+  if (!onePerPage(versions)) return std::nullopt;
   return tooFullNote(laidOutSheets(versions));
 }
 
