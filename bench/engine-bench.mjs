@@ -74,6 +74,8 @@ const SENTENCES = [
 // Runs in Node and, serialised, in the browser page: it must not close over anything.
 function runBench({ script, cases, warmUp, sets, messages, schoolWords, sentences }) {
   const E = new Function(`"use strict";\n${script}\nreturn engine;`)();
+  // The builds draw from the runtime's own source, unseeded, as the page's do.
+  const pageRandom = Math.random;
   // Fixed word lists, one per (count, length), so that the levels build the same list: distinct
   // words of letters drawn by the filler pool's weights, from a seeded generator.
   const listFor = (count, len) => {
@@ -105,7 +107,7 @@ function runBench({ script, cases, warmUp, sets, messages, schoolWords, sentence
     return { c, form, text: words.join("\n") };
   });
   // Warm-up of every case before any is measured, so that the first case does not pay for the JIT.
-  for (const { form, text } of setups) for (let i = 0; i < warmUp; i++) E.makePuzzle(E.parseWords(text, true), form);
+  for (const { form, text } of setups) for (let i = 0; i < warmUp; i++) E.makePuzzle(pageRandom, E.parseWords(text, true), form);
   for (const { c, form, text } of setups) {
     const times = [];
     let tested = 0;
@@ -116,7 +118,7 @@ function runBench({ script, cases, warmUp, sets, messages, schoolWords, sentence
     const cpu = typeof process === "object" && process.cpuUsage ? process.cpuUsage() : null;
     for (let i = 0; i < c.builds; i++) {
       const t0 = performance.now();
-      const r = E.makePuzzle(E.parseWords(text, true), form);
+      const r = E.makePuzzle(pageRandom, E.parseWords(text, true), form);
       times.push(performance.now() - t0);
       tested += r.tested;
       placed += r.placed.length;
@@ -161,13 +163,13 @@ function runBench({ script, cases, warmUp, sets, messages, schoolWords, sentence
     // Words of the longest length, cut to the lengths in turn.
     const text = listFor(c.count, c.len[1]).map((w, i) => w.slice(0, c.len[0] + (i % (c.len[1] - c.len[0] + 1)))).join("\n");
     const form = { ...plainForm, level: c.level, finals: true, versions: c.versions };
-    E.makeSet(E.parseWords(text, true), form);
+    E.makeSet(pageRandom, E.parseWords(text, true), form);
     const times = [];
     let built = 0;
     const cpu = cpuNow();
     for (let i = 0; i < c.builds; i++) {
       const t0 = performance.now();
-      const r = E.makeSet(E.parseWords(text, true), form);
+      const r = E.makeSet(pageRandom, E.parseWords(text, true), form);
       times.push(performance.now() - t0);
       built += r.puzzles !== null && r.puzzles.length === c.versions;
     }
@@ -189,7 +191,7 @@ function runBench({ script, cases, warmUp, sets, messages, schoolWords, sentence
   };
   for (let i = 0; i < warmUp; i++) {
     const { read, form } = drawCase();
-    if (E.messageFit(read, form).fits) E.makeSet(read, form);
+    if (E.messageFit(read, form).fits) E.makeSet(pageRandom, read, form);
   }
   const times = [];
   let drawn = 0;
@@ -202,7 +204,7 @@ function runBench({ script, cases, warmUp, sets, messages, schoolWords, sentence
     drawn++;
     if (!E.messageFit(read, form).fits) continue;
     const t0 = performance.now();
-    const r = E.makeSet(read, form);
+    const r = E.makeSet(pageRandom, read, form);
     times.push(performance.now() - t0);
     if (r.puzzles === null) continue;
     built++;

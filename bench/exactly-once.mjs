@@ -25,12 +25,12 @@ const THEMES = quick ? BANKS.slice(12, 16) : BANKS;
 const LEVELS = ["easy", "medium", "hard"];
 const SCRIPTS = new Map();
 
-// The engine at a revision (null: the working tree), whose Math has a seeded stream for its random.
+// The engine at a revision (null: the working tree), its builds drawing from a seeded stream.
 function engineAt(rev, seed) {
   if (!SCRIPTS.has(rev)) SCRIPTS.set(rev, engineScript(rev));
-  const math = Object.create(Math);
-  math.random = seeded(seed);
-  return engineFrom(SCRIPTS.get(rev), math);
+  const engine = engineFrom(SCRIPTS.get(rev));
+  const random = seeded(seed);
+  return { ...engine, makeSet: (read, form) => engine.makeSet(random, read, form) };
 }
 
 // A seeded stream for the lists and messages, the same for both engines.

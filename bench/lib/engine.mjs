@@ -29,8 +29,7 @@ export function engineScript(rev = null) {
   }
 }
 
-// The engine of a script from engineScript, run in this realm; `math` stands in for the global Math
-// (its random, seeded, for a run that can be repeated).
-export function engineFrom(script, math = Math) {
-  return new Function("Math", `"use strict";\n${script}\nreturn engine;`)(math);
+// The engine of a script from engineScript, run in this realm, with state of its own.
+export function engineFrom(script) {
+  return new Function(`"use strict";\n${script}\nreturn engine;`)();
 }

@@ -22,27 +22,22 @@ export function seeded(seed) {
   };
 }
 
-// The engine's modules and the solving logic, as one object whose functions draw from their own
-// seeded source (`random`, a function, replaces it, for scripted draws): the page draws from
-// Math.random, so each call here lends it that source for as long as the call runs.
+// The engine's modules and the solving logic, as one object whose functions that draw (those whose
+// first parameter is the random source) draw from a seeded source of its own; `random`, a
+// function, replaces it, for scripted draws.
 export function load({ seed = 1, random } = {}) {
   const source = random || seeded(seed);
   const given = {};
   for (const module of [words, shapes, engine, message, messageBoard, sets, large, points, solveLogic]) {
     for (const [name, value] of Object.entries(module)) {
-      given[name] = typeof value !== "function" ? value : (...args) => {
-        const before = Math.random;
-        Math.random = source;
-        try {
-          return value(...args);
-        } finally {
-          Math.random = before;
-        }
-      };
+      given[name] = draws(value) ? (...args) => value(source, ...args) : value;
     }
   }
   return given;
 }
+
+// Whether a function draws: its first parameter is named random.
+const draws = (value) => typeof value === "function" && /^function\s*[\w$]*\s*\(\s*random\s*[,)]/.test(String(value));
 
 // Values made comparable with deepStrictEqual: plain objects, no undefined members.
 export const plain = (x) => JSON.parse(JSON.stringify(x));

@@ -1,8 +1,10 @@
 // Puzzle construction: board size, placement, filling, uniqueness test, the record.
 //
-// Pure: it declares only functions and const tables, touches no page and runs nothing at load; all
-// randomness goes through Math.random (unseeded in the page; the Node tests seed it). The sentences
-// for #levelHint are in HINTS. collect(di), the gathering of candidates, lives inside tryBuild.
+// Pure: it declares only functions and const tables, touches no page and runs nothing at load. All
+// randomness comes from the source that a build is handed, the first parameter of every function
+// that draws (the studio page hands in the browser's own, unseeded; the tests and benchmarks a
+// seeded one). The sentences for #levelHint are in HINTS. collect(di), the gathering of
+// candidates, lives inside tryBuild.
 import { SHAPES, shapeMask, shapeLines, longestLine, shapeSizeFor } from "./shapes.js";
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
@@ -70,14 +72,14 @@ export const NOTE = {
 };
 
 // A whole number from 0 to k - 1.
-export function rnd(k) {
-  return Math.floor(Math.random() * k);
+export function rnd(random, k) {
+  return Math.floor(random() * k);
 }
 
 // Fisher–Yates from the end, in place; returns a.
-export function shuffle(a) {
+export function shuffle(random, a) {
   for (let i = a.length - 1; i > 0; i--) {
-    const j = rnd(i + 1);
+    const j = rnd(random, i + 1);
     const t = a[i];
     a[i] = a[j];
     a[j] = t;
@@ -288,8 +290,8 @@ function attemptSpace(n, lines) {
 // A hard board takes hundreds of attempts, so the search works on the attempt space above: each
 // row's starts are narrowed with the bit masks of the letters the word needs (letters are told apart
 // by their code's low five bits, which separate א to ת; the cells confirm every start, so a clash of
-// other letters changes nothing). It makes the same choices with the same draws of Math.random, in
-// the same order, as a plain search would.
+// other letters changes nothing). It makes the same choices with the same draws of the random
+// source, in the same order, as a plain search would.
 //
 // With `aim` (a whole number) the attempt must cross exactly that many letters: the sum of the
 // overlaps is aim, or the attempt fails. Candidates that would overshoot are left out; while
@@ -310,7 +312,7 @@ function attemptSpace(n, lines) {
 // With `partial` ({ reach, cells, places }, see placeWords), a failed attempt that placed more
 // words than partial.reach, and on which none of those is read again, leaves them there: their
 // number, a copy of the cells and their placements. Nothing else changes, draws included.
-export function tryBuild(words, n, level, aim, lines, partial) {
+export function tryBuild(random, words, n, level, aim, lines, partial) {
   const dirs = DIRS[level];
   const nd = dirs.length;
   const ix = readingIndex(words, SHORT);
@@ -377,11 +379,11 @@ export function tryBuild(words, n, level, aim, lines, partial) {
   // The index of a candidate drawn uniformly among those that `keep` allows and are not set aside,
   // or -1 when there is none. With nothing set aside its draws are those of the plain pick.
   function choose(keep, aside) {
-    if (keep === -1 && aside === 0) return rnd(count);
+    if (keep === -1 && aside === 0) return rnd(random, count);
     let m = 0;
     for (let i = 0; i < count; i++) if (allowed(cands[i], keep)) m++;
     if (m === 0) return -1;
-    let left = rnd(m);
+    let left = rnd(random, m);
     for (let i = 0; i < count; i++) if (allowed(cands[i], keep) && left-- === 0) return i;
     return -1;
   }
@@ -435,7 +437,7 @@ export function tryBuild(words, n, level, aim, lines, partial) {
     // One direction: a random one among the least used (shuffle, then the first of the least used,
     // as a stable sort by usage would put it).
     for (let i = 0; i < nd; i++) order[i] = i;
-    shuffle(order);
+    shuffle(random, order);
     let first = order[0];
     for (let i = 1; i < nd; i++) if (used[order[i]] < used[first]) first = order[i];
     count = 0;
@@ -453,9 +455,9 @@ export function tryBuild(words, n, level, aim, lines, partial) {
     // Which overlap the choice is limited to, or -1 for any, or -2 for any from 1 up.
     let keep = -1;
     if (aim === undefined) {
-      if (level === "hard" && best > 0 && Math.random() < 0.6) keep = best;
+      if (level === "hard" && best > 0 && random() < 0.6) keep = best;
       if (level === "easy" && zeros > 0) keep = 0;
-    } else if (best > 0 && (zeros === 0 || Math.random() * (words.length - wi) < 3 * most)) {
+    } else if (best > 0 && (zeros === 0 || random() * (words.length - wi) < 3 * most)) {
       keep = zeros === 0 ? -1 : -2;
     } else {
       keep = 0;
@@ -536,15 +538,15 @@ function gridOf(cells, n) {
 // `cells` (letter codes, 0 = empty; changed in place). A prefix whose letters would complete a
 // reading of a listed word (ix: their readingIndex), with the letters around it or on its own, is
 // taken back and the try counts as failed: a decoy misleads, it never shows a word a second time.
-export function addDecoys(cells, n, words, ix) {
+export function addDecoys(random, cells, n, words, ix) {
   for (const word of words) {
     const len = word.letters.length;
     if (len < 4) continue;
-    const m = Math.random() < 0.5 ? len - 1 : len - 2;
+    const m = random() < 0.5 ? len - 1 : len - 2;
     for (let t = 0; t < 30; t++) {
-      const [dr, dc] = DIRS.hard[rnd(8)];
-      const r = rnd(n);
-      const c = rnd(n);
+      const [dr, dc] = DIRS.hard[rnd(random, 8)];
+      const r = rnd(random, n);
+      const c = rnd(random, n);
       const er = r + dr * (m - 1);
       const ec = c + dc * (m - 1);
       if (er < 0 || er >= n || ec < 0 || ec >= n) continue;
@@ -576,7 +578,7 @@ export const OFF_SHAPE = 1;
 // reads each word as often as the placed letters and the decoys do. Only when every letter would
 // complete one (never seen) does the cell keep its first draw, and the test after the filling
 // finds it. The filled grid's letter codes stay in the attempt space of its size (repeatedCodes).
-export function fill(b, words, level, finals) {
+export function fill(random, b, words, level, finals) {
   const own = words.map((w) => w.letters.join("")).join("");
   const pool = finals ? ABC + "ךםןףץ" : ABC;
   const mix = LEVELS[level].mix;
@@ -590,15 +592,15 @@ export function fill(b, words, level, finals) {
   // Cells outside a shape hold OFF_SHAPE: not empty, so nothing is written there, and no letter.
   if (b.mask) for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (b.mask[r][c] === "0") cells[r * n + c] = OFF_SHAPE;
   if (LEVELS[level].decoys) {
-    addDecoys(cells, n, words, ix);
+    addDecoys(random, cells, n, words, ix);
     for (let r = 0; r < n; r++) {
       for (let c = 0; c < n; c++) if (g[r][c] === "" && cells[r * n + c] > OFF_SHAPE) g[r][c] = String.fromCharCode(cells[r * n + c]);
     }
   }
   let free = 0;
   for (let at = 0; at < n * n; at++) if (cells[at] === 0) order[free++] = at;
-  shuffle(order.subarray(0, free));
-  const draw = () => (Math.random() < mix ? own[rnd(own.length)] : pool[rnd(pool.length)]);
+  shuffle(random, order.subarray(0, free));
+  const draw = () => (random() < mix ? own[rnd(random, own.length)] : pool[rnd(random, pool.length)]);
   // Whether `letter` in cell `at` would complete a reading.
   const reads = (at, letter) => completes(cells, n, at, ix, letter.charCodeAt(0), -1, 0, 0);
   // One of the letters of `from` (drawn by position, so by weight) not in `banned` (bits by the
@@ -608,7 +610,7 @@ export function fill(b, words, level, finals) {
     let m = 0;
     for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0) m++;
     if (m === 0) return null;
-    let left = rnd(m);
+    let left = rnd(random, m);
     for (let i = 0; i < from.length; i++) if ((banned & bit(from[i])) === 0 && left-- === 0) return from[i];
     return null;
   };
@@ -622,7 +624,7 @@ export function fill(b, words, level, finals) {
       } else {
         let banned = 0;
         for (let l = 0; l < 27; l++) if (reads(at, String.fromCharCode(0x5d0 + l))) banned |= 1 << l;
-        const [first, second] = Math.random() < mix ? [own, pool] : [pool, own];
+        const [first, second] = random() < mix ? [own, pool] : [pool, own];
         letter = drawFrom(first, banned) ?? drawFrom(second, banned) ?? letter;
       }
     }
@@ -846,7 +848,7 @@ export function placeable(list, size, notes, shape, level) {
 // that board is taken. Otherwise the words beyond reach + 1 + DROP_SLACK go at once: on a full
 // board an attempt fails at much the same word whatever follows it, so the lists in between,
 // which attempts never came near, would only be tried in vain.
-export function placeWords(words, n, level, grow, drops, shape) {
+export function placeWords(random, words, n, level, grow, drops, shape) {
   const dropped = [];
   let b = null;
   let partial;
@@ -856,7 +858,7 @@ export function placeWords(words, n, level, grow, drops, shape) {
     const lines = mask === null ? undefined : shapeLines(mask, n);
     const growing = grow && n < 22;
     if (!growing && drops > 0 && partial === undefined) partial = { reach: 0, cells: null, places: null };
-    for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(words, n, level, undefined, lines, partial);
+    for (let attempt = 0; attempt < 25 && b === null; attempt++) b = tryBuild(random, words, n, level, undefined, lines, partial);
     if (b !== null) break;
     if (growing) {
       n++;
@@ -886,11 +888,11 @@ const DROP_SLACK = 3;
 // none does, the one with the fewest words read too often. { grid, tested, repeated (the shown
 // texts of the words read too often on it) }. A filling adds no reading (see fill), so the first
 // one passes unless some cell had no letter to take.
-export function fillTested(b, words, level, finals) {
+export function fillTested(random, b, words, level, finals) {
   const floors = floorsFor(words);
   let best = null;
   for (let i = 0; i < 40; i++) {
-    const grid = fill(b, words, level, finals);
+    const grid = fill(random, b, words, level, finals);
     const repeated = repeatedCodes(grid.length, words, floors);
     if (repeated.length === 0) return { grid, tested: true, repeated };
     if (best === null || repeated.length < best.repeated.length) best = { grid, tested: false, repeated };
@@ -902,7 +904,7 @@ export function fillTested(b, words, level, finals) {
 // size (0 = automatic), title, showList, solution. Returns { notes, puzzle (the record, or null on
 // failure), placed (the word entries in placement order), tested (false when some word is read
 // more often than its floor; a note names those words) }.
-export function makePuzzle(read, form) {
+export function makePuzzle(random, read, form) {
   const { level, finals, size } = form;
   const notes = readNotes(read);
   const failed = () => ({ notes, puzzle: null, placed: [], tested: false });
@@ -915,13 +917,13 @@ export function makePuzzle(read, form) {
   let total = 0;
   for (const w of words) total += w.letters.length;
   const n = size > 0 ? size : startSize(words, total, level, form.shape);
-  const placed = placeWords(words, n, level, size === 0, 40, form.shape);
+  const placed = placeWords(random, words, n, level, size === 0, 40, form.shape);
   for (const show of placed.dropped) notes.push(NOTE.drop(show));
   if (placed.b === null) {
     notes.push(NOTE.fail);
     return failed();
   }
-  const { grid, tested, repeated } = fillTested(placed.b, placed.words, level, finals);
+  const { grid, tested, repeated } = fillTested(random, placed.b, placed.words, level, finals);
   if (!tested) notes.push(NOTE.twice(repeated));
   const puzzle = {
     title: String(form.title).trim(),

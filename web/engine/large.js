@@ -25,19 +25,19 @@ export const LARGE_NOTE = {
 };
 
 // makeSet's result for the form in large print; every record it gives carries large: true.
-export function makeLarge(read, form) {
+export function makeLarge(random, read, form) {
   if (form.size > LARGE_MAX) return { notes: [...readNotes(read), LARGE_NOTE.size(form.size)], puzzles: null };
   let result = null;
   if (form.size > 0) {
-    result = makeSet(read, form);
+    result = makeSet(random, read, form);
   } else {
     const words = read.list.length < 2 ? null : placeable(read.list, 0, []);
-    if (words === null) return makeSet(read, form);
+    if (words === null) return makeSet(random, read, form);
     let total = 0;
     for (const w of words) total += w.letters.length;
     const from = Math.min(LARGE_MAX, startSize(words, total, form.level, form.shape));
     for (let n = from; n <= LARGE_MAX; n++) {
-      result = makeSet(read, { ...form, size: n });
+      result = makeSet(random, read, { ...form, size: n });
       if (placedAll(result, words.length)) break;
     }
     // A message that fits no size up to 10 has said so in its own notes.

@@ -1,7 +1,7 @@
 // The hidden message's boards: the free cells, read in order, spell the message's letters.
 //
 // It declares only functions and const tables and does nothing at load time. makeSet (sets.js)
-// calls messageBuild and messageBoard; all randomness goes through Math.random.
+// calls messageBuild and messageBoard; all randomness comes from the source they are handed.
 //
 // Reading order is the sheet's: rows from top to bottom, each from column 0 (drawn on the right);
 // on a shaped board only the shape's cells are read, the others are skipped.
@@ -24,9 +24,9 @@ export function sizesFor(table, m) {
 
 // One message board for the words on a level, on the first size of sizesFor that gives one:
 // messageBoard's result, or null.
-export function messageBuild(words, level, size, letters, shape) {
+export function messageBuild(random, words, level, size, letters, shape) {
   for (const x of sizesFor(messageSizes(words, level, size, shape), letters.length)) {
-    const b = messageBoard(words, x.n, level, letters, shape);
+    const b = messageBoard(random, words, x.n, level, letters, shape);
     if (b !== null) return b;
   }
   return null;
@@ -37,7 +37,7 @@ export function messageBuild(words, level, size, letters, shape) {
 // or, when no try got there, the board whose words were read the fewest extra times (tested false,
 // repeated: the shown texts of the words read too often); null when no placement crossed in
 // exactly the cells needed. Words inside others are read as often as that makes them (floorsOf).
-export function messageBoard(words, n, level, letters, shape) {
+export function messageBoard(random, words, n, level, letters, shape) {
   let total = 0;
   for (const w of words) total += w.letters.length;
   const mask = shape ? shapeMask(shape, n) : null;
@@ -49,11 +49,11 @@ export function messageBoard(words, n, level, letters, shape) {
   const msg = Uint16Array.from(letters, (l) => l.charCodeAt(0));
   let best = null;
   for (let t = 0, settled = 0; t < PLACEMENTS && settled < SETTLES; t++) {
-    const b = tryBuild(words, n, level, aim, lines);
+    const b = tryBuild(random, words, n, level, aim, lines);
     if (b === null) continue;
     b.mask = mask;
     settled++;
-    const found = settle(b, codes, n, DIRS[level], msg, floor, REPAIRS);
+    const found = settle(random, b, codes, n, DIRS[level], msg, floor, REPAIRS);
     if (best === null || found.extra < best.extra) best = found;
     if (found.extra === 0) break;
   }
@@ -110,7 +110,7 @@ function fitsOver(work, n, w, at, step, shared) {
 // not grow. Moving a word shifts the message only between its old and new cells, so the rest of
 // the board keeps its letters. Measured: moving any word settles boards sooner than moving only
 // the words read too often, and sooner than moving words only a short way.
-function settle(b, codes, n, dirs, msg, floor, repairs) {
+function settle(random, b, codes, n, dirs, msg, floor, repairs) {
   const size = n * n;
   const work = new Uint16Array(size);
   const cover = new Uint8Array(size);
@@ -140,11 +140,11 @@ function settle(b, codes, n, dirs, msg, floor, repairs) {
   };
   for (let round = 0; round < repairs && extra > 0; round++) {
     // The word to move: any, or one read too often.
-    let i = rnd(codes.length);
-    if (Math.random() < 0.2) {
+    let i = rnd(random, codes.length);
+    if (random() < 0.2) {
       let m = 0;
       for (let j = 0; j < codes.length; j++) if (counts[j] > floor[j]) m++;
-      let left = rnd(m);
+      let left = rnd(random, m);
       for (let j = 0; j < codes.length; j++) if (counts[j] > floor[j] && left-- === 0) i = j;
     }
     const w = codes[i];
@@ -157,11 +157,11 @@ function settle(b, codes, n, dirs, msg, floor, repairs) {
     // all miss, one of every such place.
     let spot = -1;
     for (let draw = 0; draw < 24 && spot < 0; draw++) {
-      const di = rnd(dirs.length);
+      const di = rnd(random, dirs.length);
       const dr = dirs[di][0];
       const dc = dirs[di][1];
-      const r = dr === 0 ? rnd(n) : (dr < 0 ? len - 1 : 0) + rnd(n - len + 1);
-      const c = dc === 0 ? rnd(n) : (dc < 0 ? len - 1 : 0) + rnd(n - len + 1);
+      const r = dr === 0 ? rnd(random, n) : (dr < 0 ? len - 1 : 0) + rnd(random, n - len + 1);
+      const c = dc === 0 ? rnd(random, n) : (dc < 0 ? len - 1 : 0) + rnd(random, n - len + 1);
       const there = r === old.r && c === old.c && dr === old.dr && dc === old.dc;
       if (!there && fitsOver(work, n, w, r * n + c, dr * n + dc, shared)) spot = (r * n + c) * 8 + di;
     }
@@ -177,7 +177,7 @@ function settle(b, codes, n, dirs, msg, floor, repairs) {
           }
         }
       }
-      if (count > 0) spot = spots[rnd(count)];
+      if (count > 0) spot = spots[rnd(random, count)];
     }
     if (spot < 0) {
       lay(i, old, 1);

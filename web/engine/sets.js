@@ -66,20 +66,20 @@ export const CLUE_NOTE = {
 // builds easy, medium and hard), message ("" for none), clues (true: the entries carry clues) and
 // hideLevel (true: the puzzle sheets leave the level to the solution; the three levels' versions
 // are then labelled "א׳", "ב׳", "ג׳" instead of by their levels' names).
-export function makeSet(read, form) {
-  const result = makeVersions(read, form);
+export function makeSet(random, read, form) {
+  const result = makeVersions(random, read, form);
   if (form.hideLevel === true && result.puzzles !== null) for (const p of result.puzzles) p.hideLevel = true;
   return result;
 }
 
-function makeVersions(read, form) {
+function makeVersions(random, read, form) {
   const levels = setLevels(form);
   const asked = Math.floor(Number(form.versions) || 1);
   const count = levels.length > 1 ? 3 : Math.min(VERSIONS_MAX, Math.max(1, asked));
   const message = messageText(form);
   const clues = form.clues === true;
   if (count === 1 && levels.length === 1 && message === "" && !clues) {
-    const r = makePuzzle(read, form);
+    const r = makePuzzle(random, read, form);
     return { notes: r.notes, puzzles: r.puzzle === null ? null : [r.puzzle] };
   }
   const notes = readNotes(read);
@@ -110,10 +110,10 @@ function makeVersions(read, form) {
       notes.push(...messageNotes(fit, words, form));
       return failed();
     }
-    cores = messageVersions(words, levels, count, form.size, letters, form.shape);
+    cores = messageVersions(random, words, levels, count, form.size, letters, form.shape);
     if (cores === null) notes.push(MESSAGE_NOTE.fail);
   } else {
-    cores = plainVersions(words, levels, count, form, notes, prefixes);
+    cores = plainVersions(random, words, levels, count, form, notes, prefixes);
   }
   if (cores === null) return failed();
   cores.forEach((core, i) => {
@@ -146,7 +146,7 @@ function makeVersions(read, form) {
 // the same-level mode the first version finds the size; when a later one cannot be placed on it
 // and the size is automatic, the size grows and the set starts again, so that every version has
 // the same size. Dropped words are noted with the version's prefix.
-function plainVersions(words, levels, count, form, notes, prefixes) {
+function plainVersions(random, words, levels, count, form, notes, prefixes) {
   const { size, finals } = form;
   const grow = size === 0;
   let total = 0;
@@ -161,12 +161,12 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
     const level = own ? levels[v] : levels[0];
     let placed;
     if (own) {
-      placed = placeWords(words, start(level), level, grow, 40, shape);
+      placed = placeWords(random, words, start(level), level, grow, 40, shape);
     } else if (v === 0) {
-      placed = placeWords(words, n, level, grow, 40, shape);
+      placed = placeWords(random, words, n, level, grow, 40, shape);
       n = placed.n;
     } else {
-      placed = distinct(() => placeWords(words, n, level, false, 0, shape), cores);
+      placed = distinct(() => placeWords(random, words, n, level, false, 0, shape), cores);
       if (placed.b === null && grow && n < 22) {
         n++;
         v = -1;
@@ -174,7 +174,7 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
         drops = [];
         continue;
       }
-      if (placed.b === null) placed = distinct(() => placeWords(words, n, level, false, 40, shape), cores);
+      if (placed.b === null) placed = distinct(() => placeWords(random, words, n, level, false, 40, shape), cores);
     }
     drops[v] = placed.dropped;
     if (placed.b === null) {
@@ -182,7 +182,7 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
       notes.push(prefixes[v] + NOTE.fail);
       return null;
     }
-    const { grid, repeated } = fillTested(placed.b, placed.words, level, finals);
+    const { grid, repeated } = fillTested(random, placed.b, placed.words, level, finals);
     cores.push({ level, grid, places: placed.b.places, words: placed.words, repeated, mask: placed.b.mask });
   }
   drops.forEach((shows, v) => notes.push(...shows.map((show) => prefixes[v] + NOTE.drop(show))));
@@ -192,11 +192,11 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
 // The versions with a message: every version's free cells spell the letters. In level mode each
 // level has its own size; in the same-level mode the sizes that fit are tried in turn until every
 // version is built on one. [{ level, grid, places, words, repeated }], or null.
-function messageVersions(words, levels, count, size, letters, shape) {
+function messageVersions(random, words, levels, count, size, letters, shape) {
   if (levels.length > 1) {
     const cores = [];
     for (const level of levels) {
-      const b = messageBuild(words, level, size, letters, shape);
+      const b = messageBuild(random, words, level, size, letters, shape);
       if (b === null) return null;
       cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated, mask: b.mask });
     }
@@ -206,7 +206,7 @@ function messageVersions(words, levels, count, size, letters, shape) {
   for (const x of sizesFor(messageSizes(words, level, size, shape), letters.length)) {
     const cores = [];
     for (let v = 0; v < count; v++) {
-      const { b } = distinct(() => ({ b: messageBoard(words, x.n, level, letters, shape), words }), cores);
+      const { b } = distinct(() => ({ b: messageBoard(random, words, x.n, level, letters, shape), words }), cores);
       if (b === null) break;
       cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated, mask: b.mask });
     }

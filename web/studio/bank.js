@@ -120,7 +120,7 @@ function setField(id, value) {
 
 // The theme's words that go in, in the theme's order: those not in the box already when adding,
 // and of them the number asked for, drawn at random.
-function bankPicks(bank, adding) {
+function bankPicks(random, bank, adding) {
   const have = new Set();
   if (adding) {
     for (const line of $("words").value.split(/[\n,\u060C;=]+/)) have.add(clean(line, false));
@@ -128,18 +128,18 @@ function bankPicks(bank, adding) {
   let picks = bank.words.map((_, i) => i).filter((i) => !have.has(clean(bank.words[i], false)));
   if ($("bankSome").checked) {
     const count = Math.min(40, Math.max(2, Math.floor(Number($("bankCount").value)) || BANK_COUNT));
-    picks = shuffle(picks).slice(0, count).sort((a, b) => a - b);
+    picks = shuffle(random, picks).slice(0, count).sort((a, b) => a - b);
   }
   return picks;
 }
 
-export function useBank() {
+export function useBank(random) {
   const bank = bankChoice();
   if (bank === null) return;
   const pictures = $("bankPictures").checked && Array.isArray(bank.pictures);
   const text = $("words").value;
   const adding = document.querySelector('input[name="bankMode"]:checked').value === "add" && text.trim() !== "";
-  const picks = bankPicks(bank, adding);
+  const picks = bankPicks(random, bank, adding);
   closeBank();
   if (picks.length === 0) {
     showBankNote("כל המילים של \"" + bank.name + "\" כבר בתיבה.", false);

@@ -30,6 +30,8 @@ let accepted = false;
 let zoomed = false;
 // The words of the last build that were typed with points: shown text -> pointed text.
 let pointed = new Map();
+// What the builds draw from: the page's random source, handed in at the start.
+let random = null;
 
 const BUSY_TEXT = { pdf: "יוצרים PDF...", docx: "יוצרים קובץ Word...", html: "יוצרים קובץ לפתרון..." };
 
@@ -50,7 +52,7 @@ function build() {
   const read = readWords();
   // Large print takes a whole page for each puzzle.
   const result = form.large && perPageChoice() !== 1 ? { notes: [LARGE_NOTE.perPage], puzzles: null }
-    : (form.large ? makeLarge : makePages)(read, form);
+    : (form.large ? makeLarge : makePages)(random, read, form);
   showWarn(result.notes);
   if (result.puzzles === null) return;
   puzzles = result.puzzles;
@@ -300,201 +302,215 @@ function editPuzzles(change) {
   draw();
 }
 
-live("title", "input", () => editPuzzles((p) => { p.title = $("title").value.trim(); }));
-live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
-// Neither sheet shows the solution option, so there is nothing to redraw.
-live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
-live("keepPoints", "change", () => editPuzzles((p) => withPoints([p], pointed, $("keepPoints").checked)));
-live("hideLevel", "change", () => {
-  if (!puzzles) return;
-  setHideLevel(puzzles, $("hideLevel").checked);
-  forget();
-  showSwitch();
-  draw();
-});
-// The message fits or not by the words, the level, the size, the final letters, the version mode
-// and the clues option: its hint follows each of them.
-live("words", "input", () => {
-  bankEdited();
-  updateCount();
-  showMessageFit();
-});
-live("finals", "change", showMessageFit);
-live("size", "change", showMessageFit);
-live("shape", "change");
-// Boards that large print fits take the switch at once; larger ones at the next build.
-live("large", "change", () => {
-  if ($("large").checked && perPageChoice() !== 1) return showWarn([LARGE_NOTE.perPage]);
-  if (!puzzles) return;
-  if (puzzles[0].grid.length > LARGE_MAX) {
-    if ($("large").checked) showWarn([LARGE_NOTE.rebuild]);
-    return;
-  }
-  editPuzzles((p) => {
-    if ($("large").checked) p.large = true;
-    else delete p.large;
+// What the form's fields do as they change.
+function wireForm() {
+  live("title", "input", () => editPuzzles((p) => { p.title = $("title").value.trim(); }));
+  live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
+  // Neither sheet shows the solution option, so there is nothing to redraw.
+  live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
+  live("keepPoints", "change", () => editPuzzles((p) => withPoints([p], pointed, $("keepPoints").checked)));
+  live("hideLevel", "change", () => {
+    if (!puzzles) return;
+    setHideLevel(puzzles, $("hideLevel").checked);
+    forget();
+    showSwitch();
+    draw();
   });
-});
-live("clues", "change", () => {
-  // Turned on by the word bank's pictures too: the option shows where it can be turned off.
-  if ($("clues").checked) $("more").open = true;
-  showCluesHint();
-  updateCount();
-  showMessageFit();
-});
-live("message", "input", showMessageFit);
-live("versions", "input", () => showPerPageHint(sameVersions()));
-// A built puzzle takes a new choice at once where its board fits it; else the note says why not.
-live("perPage", "change", () => {
-  showPerPageHint(sameVersions());
-  const k = perPageChoice();
-  if (k !== 1 && $("large").checked) return showWarn([LARGE_NOTE.perPage]);
-  if (!puzzles) return;
-  const n = puzzles[0].grid.length;
-  if (!fitsPerPage(k, n)) return showWarn([perPageNote(k, n, false)]);
-  showWarn([]);
-  editPuzzles((p) => {
-    if (k === 1) delete p.perPage;
-    else p.perPage = k;
-  });
-});
-// The box shows the count that is used.
-$("versions").addEventListener("change", () => {
-  $("versions").value = String(clampVersions($("versions").value));
-});
-for (const radio of document.querySelectorAll('input[name="versionMode"]')) {
-  radio.addEventListener("change", () => {
-    showVersionMode();
+  // The message fits or not by the words, the level, the size, the final letters, the version mode
+  // and the clues option: its hint follows each of them.
+  live("words", "input", () => {
+    bankEdited();
+    updateCount();
     showMessageFit();
-    saveDraft();
   });
-}
-for (const radio of document.querySelectorAll('input[name="level"]')) {
-  radio.addEventListener("change", () => {
-    showLevelHint();
+  live("finals", "change", showMessageFit);
+  live("size", "change", showMessageFit);
+  live("shape", "change");
+  // Boards that large print fits take the switch at once; larger ones at the next build.
+  live("large", "change", () => {
+    if ($("large").checked && perPageChoice() !== 1) return showWarn([LARGE_NOTE.perPage]);
+    if (!puzzles) return;
+    if (puzzles[0].grid.length > LARGE_MAX) {
+      if ($("large").checked) showWarn([LARGE_NOTE.rebuild]);
+      return;
+    }
+    editPuzzles((p) => {
+      if ($("large").checked) p.large = true;
+      else delete p.large;
+    });
+  });
+  live("clues", "change", () => {
+    // Turned on by the word bank's pictures too: the option shows where it can be turned off.
+    if ($("clues").checked) $("more").open = true;
+    showCluesHint();
+    updateCount();
     showMessageFit();
-    saveDraft();
   });
+  live("message", "input", showMessageFit);
+  live("versions", "input", () => showPerPageHint(sameVersions()));
+  // A built puzzle takes a new choice at once where its board fits it; else the note says why not.
+  live("perPage", "change", () => {
+    showPerPageHint(sameVersions());
+    const k = perPageChoice();
+    if (k !== 1 && $("large").checked) return showWarn([LARGE_NOTE.perPage]);
+    if (!puzzles) return;
+    const n = puzzles[0].grid.length;
+    if (!fitsPerPage(k, n)) return showWarn([perPageNote(k, n, false)]);
+    showWarn([]);
+    editPuzzles((p) => {
+      if (k === 1) delete p.perPage;
+      else p.perPage = k;
+    });
+  });
+  // The box shows the count that is used.
+  $("versions").addEventListener("change", () => {
+    $("versions").value = String(clampVersions($("versions").value));
+  });
+  for (const radio of document.querySelectorAll('input[name="versionMode"]')) {
+    radio.addEventListener("change", () => {
+      showVersionMode();
+      showMessageFit();
+      saveDraft();
+    });
+  }
+  for (const radio of document.querySelectorAll('input[name="level"]')) {
+    radio.addEventListener("change", () => {
+      showLevelHint();
+      showMessageFit();
+      saveDraft();
+    });
+  }
+
+  $("make").addEventListener("click", makeClicked);
+  // After each field's own listener: whether the preview still shows the form, and the options in use.
+  for (const type of ["input", "change"]) {
+    $("app").querySelector(".form").addEventListener(type, () => {
+      showStale(puzzles);
+      showOptionsInUse();
+    });
+  }
 }
 
-$("make").addEventListener("click", makeClicked);
-// After each field's own listener: whether the preview still shows the form, and the options in use.
-for (const type of ["input", "change"]) {
-  $("app").querySelector(".form").addEventListener(type, () => {
-    showStale(puzzles);
-    showOptionsInUse();
+// The buttons, the tabs, the version switcher and the dialogs.
+function wireActions() {
+  $("inUseShow").addEventListener("click", showForm);
+  $("zoom").addEventListener("click", () => setZoom(!zoomed));
+  $("askBuild").addEventListener("click", () => answerAsk("build"));
+  $("askShown").addEventListener("click", () => answerAsk("shown"));
+  $("askCancel").addEventListener("click", () => answerAsk(null));
+  $("staleAsk").addEventListener("click", (e) => {
+    if (e.target === $("staleAsk")) answerAsk(null);
+  });
+  $("print").addEventListener("click", printPuzzle);
+  $("pdf").addEventListener("click", () => saveAs("pdf"));
+  $("docx").addEventListener("click", () => saveAs("docx"));
+  $("html").addEventListener("click", () => saveAs("html"));
+  $("solve").addEventListener("click", () => {
+    if (puzzles) openClassroom(puzzles, shown);
+  });
+  // Leaving the whole screen (the browser's own Escape) leaves the classroom mode too.
+  document.addEventListener("fullscreenchange", () => {
+    if (!document.fullscreenElement) closeClassroom();
+  });
+  $("folder").addEventListener("click", () => openPath(""));
+
+  $("tPuzzle").addEventListener("click", () => setView("puzzle"));
+  $("tAnswers").addEventListener("click", () => setView("answers"));
+  $("tabs").addEventListener("keydown", (e) => {
+    if (e.key !== "ArrowLeft" && e.key !== "ArrowRight") return;
+    if (e.target.getAttribute("role") !== "tab") return;
+    const next = view === "puzzle" ? "answers" : "puzzle";
+    setView(next);
+    $(next === "puzzle" ? "tPuzzle" : "tAnswers").focus();
+  });
+
+  // Right to left: the previous version is on the right.
+  $("vPrev").addEventListener("click", () => step(-1));
+  $("vNext").addEventListener("click", () => step(1));
+  $("switch").addEventListener("keydown", (e) => {
+    const by = { ArrowLeft: 1, ArrowRight: -1 }[e.key];
+    if (by === undefined) return;
+    e.preventDefault();
+    step(by);
+  });
+
+  $("bankBtn").addEventListener("click", openBank);
+  $("bankX").addEventListener("click", closeBank);
+  $("bankCancel").addEventListener("click", closeBank);
+  $("bankUse").addEventListener("click", () => useBank(random));
+  $("bank").addEventListener("click", (e) => {
+    if (e.target === $("bank")) closeBank();
+  });
+  $("bank").addEventListener("change", showBankChoice);
+
+  $("toastX").addEventListener("click", hideToast);
+  $("aboutBtn").addEventListener("click", () => openAbout(false));
+  $("aboutX").addEventListener("click", closeAbout);
+  $("about").addEventListener("click", (e) => {
+    if (e.target === $("about")) closeAbout();
+  });
+  $("agree").addEventListener("change", () => {
+    $("start").disabled = !$("agree").checked;
+  });
+  $("start").addEventListener("click", accept);
+  document.addEventListener("keydown", (e) => {
+    if (e.key !== "Escape" || !accepted) return;
+    if (!$("staleAsk").hidden) {
+      answerAsk(null);
+      return;
+    }
+    if (!$("solveLayer").hidden) {
+      closeClassroom();
+      return;
+    }
+    if (!$("bank").hidden) {
+      closeBank();
+      return;
+    }
+    closeAbout();
+    hideToast();
   });
 }
-$("inUseShow").addEventListener("click", showForm);
-$("zoom").addEventListener("click", () => setZoom(!zoomed));
-$("askBuild").addEventListener("click", () => answerAsk("build"));
-$("askShown").addEventListener("click", () => answerAsk("shown"));
-$("askCancel").addEventListener("click", () => answerAsk(null));
-$("staleAsk").addEventListener("click", (e) => {
-  if (e.target === $("staleAsk")) answerAsk(null);
-});
-$("print").addEventListener("click", printPuzzle);
-$("pdf").addEventListener("click", () => saveAs("pdf"));
-$("docx").addEventListener("click", () => saveAs("docx"));
-$("html").addEventListener("click", () => saveAs("html"));
-$("solve").addEventListener("click", () => {
-  if (puzzles) openClassroom(puzzles, shown);
-});
-// Leaving the whole screen (the browser's own Escape) leaves the classroom mode too.
-document.addEventListener("fullscreenchange", () => {
-  if (!document.fullscreenElement) closeClassroom();
-});
-$("folder").addEventListener("click", () => openPath(""));
-
-$("tPuzzle").addEventListener("click", () => setView("puzzle"));
-$("tAnswers").addEventListener("click", () => setView("answers"));
-$("tabs").addEventListener("keydown", (e) => {
-  if (e.key !== "ArrowLeft" && e.key !== "ArrowRight") return;
-  if (e.target.getAttribute("role") !== "tab") return;
-  const next = view === "puzzle" ? "answers" : "puzzle";
-  setView(next);
-  $(next === "puzzle" ? "tPuzzle" : "tAnswers").focus();
-});
-
-// Right to left: the previous version is on the right.
-$("vPrev").addEventListener("click", () => step(-1));
-$("vNext").addEventListener("click", () => step(1));
-$("switch").addEventListener("keydown", (e) => {
-  const by = { ArrowLeft: 1, ArrowRight: -1 }[e.key];
-  if (by === undefined) return;
-  e.preventDefault();
-  step(by);
-});
-
-$("bankBtn").addEventListener("click", openBank);
-$("bankX").addEventListener("click", closeBank);
-$("bankCancel").addEventListener("click", closeBank);
-$("bankUse").addEventListener("click", useBank);
-$("bank").addEventListener("click", (e) => {
-  if (e.target === $("bank")) closeBank();
-});
-$("bank").addEventListener("change", showBankChoice);
-
-$("toastX").addEventListener("click", hideToast);
-$("aboutBtn").addEventListener("click", () => openAbout(false));
-$("aboutX").addEventListener("click", closeAbout);
-$("about").addEventListener("click", (e) => {
-  if (e.target === $("about")) closeAbout();
-});
-$("agree").addEventListener("change", () => {
-  $("start").disabled = !$("agree").checked;
-});
-$("start").addEventListener("click", accept);
-document.addEventListener("keydown", (e) => {
-  if (e.key !== "Escape" || !accepted) return;
-  if (!$("staleAsk").hidden) {
-    answerAsk(null);
-    return;
-  }
-  if (!$("solveLayer").hidden) {
-    closeClassroom();
-    return;
-  }
-  if (!$("bank").hidden) {
-    closeBank();
-    return;
-  }
-  closeAbout();
-  hideToast();
-});
-
-// The signature links to the maker's address, which ends the credit line.
-const maker = CREDIT.slice(CREDIT.lastIndexOf(" ") + 1);
-if (/^https?:\/\//.test(maker)) $("sigLink").href = maker;
 
 // ---- start-up --------------------------------------------------------
 
-for (let n = 8; n <= 22; n++) {
-  $("size").add(new Option(n + " × " + n, String(n)));
+// The page's start: the random source that builds draw from (the page's own, unseeded), then the
+// form, the buttons and the dialogs wired up, and the form filled from the draft.
+export function start(pageRandom) {
+  random = pageRandom;
+  wireForm();
+  wireActions();
+  // The signature links to the maker's address, which ends the credit line.
+  const maker = CREDIT.slice(CREDIT.lastIndexOf(" ") + 1);
+  if (/^https?:\/\//.test(maker)) $("sigLink").href = maker;
+
+  for (let n = 8; n <= 22; n++) {
+    $("size").add(new Option(n + " × " + n, String(n)));
+  }
+  for (const [name, label] of SHAPES) $("shape").add(new Option(label, name, name === SHAPE_DEFAULT, name === SHAPE_DEFAULT));
+
+  call("/api/state").then((state) => {
+    accepted = state.accepted === true;
+    const kept = keptForm();
+    if (kept) restore(kept);
+    else if (state.draft !== undefined && state.draft !== null) restore(state.draft);
+    showLevelHint();
+    showCluesHint();
+    showPerPageHint(sameVersions());
+    updateCount();
+    showMessageFit();
+    showOptionsInUse();
+    // The program gets what the browser kept, which also drops the kept copy.
+    if (kept) sendDraft();
+    if (!accepted) openAbout(true);
+  }, () => {});
+
+  // Back after a gap: what was typed meanwhile goes to the program now.
+  startPings(resendDraft);
+
+  // The first build's one-time costs (collation, the sheet's fonts) are paid while the user types,
+  // once the page has loaded.
+  // This script runs when it is ready, which may be after the load.
+  if (document.readyState === "complete") requestIdleCallback(warmUp);
+  else addEventListener("load", () => requestIdleCallback(warmUp));
 }
-for (const [name, label] of SHAPES) $("shape").add(new Option(label, name, name === SHAPE_DEFAULT, name === SHAPE_DEFAULT));
-
-call("/api/state").then((state) => {
-  accepted = state.accepted === true;
-  const kept = keptForm();
-  if (kept) restore(kept);
-  else if (state.draft !== undefined && state.draft !== null) restore(state.draft);
-  showLevelHint();
-  showCluesHint();
-  showPerPageHint(sameVersions());
-  updateCount();
-  showMessageFit();
-  showOptionsInUse();
-  // The program gets what the browser kept, which also drops the kept copy.
-  if (kept) sendDraft();
-  if (!accepted) openAbout(true);
-}, () => {});
-
-// Back after a gap: what was typed meanwhile goes to the program now.
-startPings(resendDraft);
-
-// The first build's one-time costs (collation, the sheet's fonts) are paid while the user types,
-// once the page has loaded.
-// This script runs when it is ready, which may be after the load.
-if (document.readyState === "complete") requestIdleCallback(warmUp);
-else addEventListener("load", () => requestIdleCallback(warmUp));

@@ -1,3 +1,6 @@
-// The studio page's script. The controller wires the page up and starts it when it loads.
+// The studio page's script: the controller wires the page up and starts it, drawing its builds
+// from the page's own random source.
 import "../sheet/globals.js";
-import "./controller.js";
+import { start } from "./controller.js";
+
+start(Math.random);

@@ -30,11 +30,11 @@ export function perPageNote(k, n, automatic) {
 
 // makeSet, with the choice: refused before building when the size asked for is too large, and
 // after it when the automatic size came out too large.
-export function makePages(read, form) {
+export function makePages(random, read, form) {
   const k = perPageChoice();
-  if (k === 1) return makeSet(read, form);
+  if (k === 1) return makeSet(random, read, form);
   if (form.size > 0 && !fitsPerPage(k, form.size)) return { notes: [perPageNote(k, form.size, false)], puzzles: null };
-  const result = makeSet(read, form);
+  const result = makeSet(random, read, form);
   if (result.puzzles === null) return result;
   const n = result.puzzles[0].grid.length;
   if (!fitsPerPage(k, n)) return { notes: result.notes.concat(perPageNote(k, n, true)), puzzles: null };

@@ -9,22 +9,18 @@
 // engine's code for the first time, before the script engine had compiled it. warmUp does them
 // ahead: it makes the collator, builds one sample puzzle, and lays out a tiny puzzle sheet with its
 // list, the same without the list, and its solution sheet, out of sight, then removes them. Nothing
-// shows, and no draw is taken from the page's Math.random: the sample build draws from a stand-in.
+// shows, and no draw is taken from the page's random source: the sample build draws from a
+// stand-in.
 import { hebrewOrder, makePuzzle, parseWords } from "../engine/index.js";
 import { drawSheet } from "../sheet/index.js";
 import { EMBLEM, CREDIT } from "./page.js";
 
 export function warmUp() {
   hebrewOrder();
-  const random = Math.random;
   let seed = 1;
-  Math.random = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
-  try {
-    makePuzzle(parseWords("שולחן\nמחברת\nעיפרון\nסוכה\nלולב\nאתרוג\nשופר\nתשרי\nמחק\nספר", true),
-      { level: "hard", finals: true, size: 0, title: "", showList: true, solution: true });
-  } finally {
-    Math.random = random;
-  }
+  const standIn = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
+  makePuzzle(standIn, parseWords("שולחן\nמחברת\nעיפרון\nסוכה\nלולב\nאתרוג\nשופר\nתשרי\nמחק\nספר", true),
+    { level: "hard", finals: true, size: 0, title: "", showList: true, solution: true });
   const sample = {
     title: "תפזורת",
     level: "easy",
