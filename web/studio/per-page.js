@@ -6,9 +6,10 @@ import { $ } from "./view.js";
 import { makeSet } from "../engine/index.js";
 import { drawSheet, sheetPages } from "../sheet/index.js";
 import { EMBLEM, CREDIT } from "./page.js";
+import { RULES } from "../rules.js";
 
-// The largest board for each choice (the program checks the same limits).
-const PER_PAGE_MAX = { 2: 16, 4: 12 };
+// The largest board for each choice.
+const PER_PAGE_MAX = RULES.perPageMostSize;
 const PER_PAGE_NAME = { 2: "שתי תפזורות בעמוד", 4: "ארבע תפזורות בעמוד" };
 
 export function perPageChoice() {
