@@ -6,7 +6,8 @@
 // It declares only functions and const tables and does nothing at load time. The controller calls
 // makeLarge in place of makeSet when the switch is on.
 import { makeSet } from "./sets.js";
-import { readNotes, placeable, startSize } from "./engine.js";
+import { readNotes, placeable } from "./notes.js";
+import { startSize } from "./levels.js";
 import { messageText } from "./message.js";
 import { RULES } from "../rules.js";
 

@@ -12,7 +12,8 @@
 // X = L + m − C cells: at least none, at most what the words can reach (crossingRoom), on a board
 // no denser than DENSEST.
 import { clean } from "./words.js";
-import { placeable, DIRS } from "./engine.js";
+import { placeable } from "./notes.js";
+import { DIRS } from "./levels.js";
 import { shapeMask, shapeCells, longestLine } from "./shapes.js";
 import { RULES } from "../rules.js";
 

@@ -7,9 +7,11 @@
 // version in the same-level mode, no message and no clues makeSet is makePuzzle itself, draw for
 // draw, and gives { notes, puzzles: [its puzzle] }.
 import { CLUE_MAX } from "./words.js";
-import {
-  NOTE, startSize, hebrewOrder, readNotes, placeable, placeWords, fillTested, makePuzzle,
-} from "./engine.js";
+import { NOTE, hebrewOrder, readNotes, placeable } from "./notes.js";
+import { startSize } from "./levels.js";
+import { placeWords } from "./place.js";
+import { fillTested } from "./fill.js";
+import { makePuzzle } from "./puzzle.js";
 import {
   messageText, messageLetters, messageSizes, setLevels, messageFit, MESSAGE_NOTE, messageNotes,
 } from "./message.js";

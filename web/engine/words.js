@@ -4,7 +4,7 @@
 import { RULES } from "../rules.js";
 
 // Final letter -> base form.
-const FINALS = { "ך": "כ", "ם": "מ", "ן": "נ", "ף": "פ", "ץ": "צ" };
+export const FINALS = { "ך": "כ", "ם": "מ", "ן": "נ", "ף": "פ", "ץ": "צ" };
 
 // The grid letters of one entry, as a string: points, cantillation and every non-letter removed;
 // final forms folded to their base form unless `finals` is true.
