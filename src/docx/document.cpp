@@ -12,6 +12,7 @@
 #include "docx/text_runs.h"
 #include "docx/version_mark.h"
 #include "docx/word_list.h"
+#include "rules.h"
 
 namespace velorin {
 
@@ -24,9 +25,9 @@ using namespace geometry;
 constexpr const char* kPageBreak = R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
 
 std::string levelName(const std::string& level) {
-  if (level == "easy") return "קלה";
-  if (level == "hard") return "קשה";
-  return "בינונית";
+  if (level == "easy") return rules::kEasyName;
+  if (level == "hard") return rules::kHardName;
+  return rules::kMediumName;
 }
 
 // Two to a page, the page lies on its side: two A5 halves side by side.
