@@ -37,7 +37,7 @@ test_packages+=(lintian desktop-file-utils appstream iproute2)
 test_packages+=(clang libclang-rt-14-dev libexpat1-dev strace)
 # A second browser for the saved solving page, driven headless by puppeteer-core.
 test_packages+=(firefox-esr)
-windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis
   googletest wine wine64 iproute2)
 bench_packages=(wrk nginx-light hyperfine)
 image_packages=(librsvg2-bin webp pngquant pngcrush)
