@@ -54,6 +54,11 @@ enum class NewFile { created, taken, refused };
 // folders 0755, whatever the umask, where the platform has modes.
 NewFile createNew(const std::string& path);
 
+// For the message that a folder refused a new file: in Hebrew, what stopped
+// Velorin on this system and what the user may allow, ending in ", " before
+// the other ways out that the caller adds.
+std::string refusedFolderAdvice();
+
 // Creates a folder with all its missing parents; true when it is there
 // afterwards (also when it was there before).
 bool createFolders(const std::string& path);

@@ -230,6 +230,10 @@ NewFile createNew(const std::string& path) {
   return NewFile::created;
 }
 
+std::string refusedFolderAdvice() {
+  return "אין ל-Velorin הרשאה לשמור קבצים בתיקייה. אפשר לתת ל-Velorin הרשאת כתיבה בתיקייה, ";
+}
+
 bool createFolders(const std::string& path) {
   // Each missing folder from the top down; the umask narrows what mkdir
   // gives (or, at 0, widens it to the caller's mode), so the mode is set again.

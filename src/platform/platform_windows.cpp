@@ -393,6 +393,13 @@ NewFile createNew(const std::string& path) {
   return exists(path) ? NewFile::taken : NewFile::refused;
 }
 
+// The usual cause on Windows: Defender's controlled folder access, which
+// keeps programs it does not know out of Documents.
+std::string refusedFolderAdvice() {
+  return "Windows לא מאפשר ל-Velorin לשמור קבצים בתיקייה. אפשר לאשר את Velorin בהגדרה \"גישה מבוקרת "
+         "לתיקיות\" של אבטחת Windows, ";
+}
+
 bool createFolders(const std::string& path) {
   // Each missing folder from the top down (the volume's own parts fail
   // harmlessly); folders have no mode here.

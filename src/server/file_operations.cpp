@@ -23,19 +23,15 @@ const char* const kFolderError = "לא הצלחנו ליצור את התיקיי
 const char* const kSaveError = "לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?";
 const char* const kPdfError =
     "לא הצלחנו ליצור PDF. אפשר להשתמש בכפתור ההדפסה ולבחור \"שמירה כ-PDF\".";
-// The folder takes no new file at all. On Windows the usual cause is
-// Defender's controlled folder access, which blocks programs it does not
-// know; the print dialog's own PDF saving can still go elsewhere.
-const char* const kRefusedError =
-    "Windows לא מאפשר ל-Velorin לשמור קבצים בתיקייה. אפשר לאשר את Velorin בהגדרה \"גישה מבוקרת "
-    "לתיקיות\" של אבטחת Windows, או להשתמש בכפתור ההדפסה, לבחור \"שמירה כ-PDF\" ולשמור במקום "
-    "אחר. התיקייה: ";
+// After the system's own advice for a folder that takes no new file: the
+// print dialog's PDF saving can still go elsewhere.
+const char* const kRefusedWayOut = "או להשתמש בכפתור ההדפסה, לבחור \"שמירה כ-PDF\" ולשמור במקום אחר. התיקייה: ";
 const size_t kOpenLimit = 4096;
 
 // The message for a name that could not be had: the folder refused, or
 // every name was taken.
 std::string noNameError(const FreePath& free, const std::string& folder, const char* taken) {
-  return free.refused ? kRefusedError + folder : std::string(taken);
+  return free.refused ? platform::refusedFolderAdvice() + kRefusedWayOut + folder : std::string(taken);
 }
 
 // Removes a reserved name that a failed save left empty.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows executable as Windows will see it: the GUI subsystem
 # (no console window when started from Explorer), the icon group, the
-# version record, the application manifest, and an import table that names only DLLs that every
-# Windows 10/11 has (no libstdc++-6.dll, libwinpthread-1.dll or zlib1.dll
-# beside it). Reads the file with the MinGW-w64 binutils; runs nothing.
+# version record, the application manifest, and an import table that names
+# only DLLs that every Windows 10/11 has (no libstdc++-6.dll,
+# libwinpthread-1.dll or zlib1.dll beside it). Reads the file with the MinGW-w64 binutils; runs nothing.
 set -euo pipefail
 exe=${1:?usage: check-exe.sh velorin.exe VERSION}
 version=${2:?usage: check-exe.sh velorin.exe VERSION}  # the project's, as 1.2.3
