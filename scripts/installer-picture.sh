@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --windows --test >&2  # makensis, Wine, Xvfb, xdotool
-setup=$(bash scripts/build.sh windows velorin_setup | tail -n 1)/velorin-1.0.0-windows-x64-setup.exe
+build=$(bash scripts/build.sh windows velorin_setup | tail -n 1)
+setup=$(ls "$build"/velorin-*-windows-x64-setup.exe)
 root=$(mktemp -d)
 # A Windows in Hebrew: a locale of our own (LOCPATH, made by wine-prefix.sh).
 export WINEPREFIX=$root/prefix HOME=$root/home WINEDEBUG=-all LC_ALL=he_IL.UTF-8 LOCPATH=$root/locale \

@@ -116,10 +116,17 @@ Section "-size"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-
 Section "Uninstall"
   SetShellVarContext current
+  ; A running copy holds its file: nothing is removed until it is closed.
+  closed:
+  IfFileExists "$INSTDIR\velorin.exe" 0 removed
+  ClearErrors
   Delete "$INSTDIR\velorin.exe"
+  IfErrors 0 removed
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(StillRunning)" /SD IDCANCEL IDRETRY closed
+    Abort
+  removed:
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
