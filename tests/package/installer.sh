@@ -79,9 +79,11 @@ wineserver -p >/dev/null 2>&1
 
 began=$(date +%s%N)
 wine "$programs/uninstall.exe" /S
-gone() { [ ! -e "$programs" ] && [ -z "$(uninstall_entry)" ]; }
-wait_for gone || true
+# The uninstaller removes the program's folder, then the entry in the list.
+wait_for test ! -e "$programs" || true
 echo "uninstall: $(since "$began") ms"
+entry_gone() { [ -z "$(uninstall_entry)" ]; }
+wait_for entry_gone || true
 
 [ ! -e "$programs" ] || fail "the program's folder is still there: $(ls "$programs")"
 for link in "$start_menu" "$desktop"; do [ ! -e "$link" ] || fail "$link is still there"; done
