@@ -27,7 +27,7 @@ status=0
 (
   export TSAN_OPTIONS=log_path=$root/build-tsan/reports/tsan:second_deadlock_stack=1
   cd build-tsan
-  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -R '^service/'
+  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -j2 -R '^service/'
 ) || status=1
 
 for report in build-asan/reports/* build-tsan/reports/*; do
