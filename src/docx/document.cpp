@@ -92,19 +92,6 @@ bool hasLabel(const Puzzle& p) { return p.label && !p.label->empty(); }
 
 std::string markKind(const Puzzle& p) { return hasLabel(p) && *p.label == levelName(p.level) ? "רמה" : "גרסה"; }
 
-std::string pageOf(const Puzzle& p, bool solution) {
-  std::string out;
-  const Sheet sheet{&p, solution, !solution && p.solution};
-  appendSheet(out, sheet, layOut(sheet));
-  return out;
-}
-
-std::string documentXML(const Puzzle& p) {
-  std::string out;
-  writeDocumentXML(std::span<const Puzzle>(&p, 1), [&out](std::string_view piece) { out += piece; });
-  return out;
-}
-
 void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put) {
   writeDocumentXML(versions, onePerPage(versions) ? laidOutSheets(versions) : std::vector<LaidOutSheet>{}, put);
 }

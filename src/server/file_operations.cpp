@@ -13,8 +13,8 @@
 #include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
-#include "server/solve_file.h"
 #include "server/unique_path.h"
+#include "solve/solve_file.h"
 
 namespace velorin {
 namespace {
