@@ -3,6 +3,8 @@
 # file at run time. Run as:
 #   cmake -DPAGES=<assembled pages> -DWEB=<web folder> -DOUT=<file.cpp> -P embed.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/write-if-changed.cmake)
+
 function(emit name path out)
   file(READ "${path}" hex HEX)
   string(LENGTH "${hex}" hexlen)
@@ -19,10 +21,4 @@ emit(solvePage  "${PAGES}/solve.html"  code)
 emit(emblemPng  "${WEB}/emblem.png"    code)
 string(APPEND code "}  // namespace velorin::assets\n")
 
-# Rewrite only when changed, so an unchanged page does not rebuild the program.
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-endif()
-if(NOT "${old}" STREQUAL "${code}")
-  file(WRITE "${OUT}" "${code}")
-endif()
+write_if_changed("${OUT}" "${code}")

@@ -13,6 +13,7 @@
 # script that the page holds inline.
 
 include(${CMAKE_CURRENT_LIST_DIR}/base64.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/write-if-changed.cmake)
 
 # The bundle of one page's modules. The same sources give the same bytes on
 # every run and machine: esbuild runs from the source tree's root, so the
@@ -86,12 +87,5 @@ foreach(page studio.html print.html solve.html)
     list(POP_FRONT rest placeholder variable)
     string(REPLACE "${placeholder}" "${${variable}}" text "${text}")
   endwhile()
-  # Rewritten only when changed, so an unchanged page does not rebuild the program.
-  set(old "")
-  if(EXISTS "${OUT}/${page}")
-    file(READ "${OUT}/${page}" old)
-  endif()
-  if(NOT old STREQUAL text)
-    file(WRITE "${OUT}/${page}" "${text}")
-  endif()
+  write_if_changed("${OUT}/${page}" "${text}")
 endforeach()

@@ -2,6 +2,8 @@
 # JSON table after "export const RULES =") into a C++ header. Run as:
 #   cmake -DRULES=<web/rules.js> -DOUT=<rules.h> -P rules.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/write-if-changed.cmake)
+
 file(READ "${RULES}" text)
 string(FIND "${text}" "export const RULES = " at)
 if(at EQUAL -1)
@@ -74,11 +76,4 @@ inline constexpr size_t kClueMostLetters = ${clue};
 }  // namespace velorin::rules
 ")
 
-# Rewritten only when changed, so an unchanged table does not rebuild the program.
-set(old "")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-endif()
-if(NOT old STREQUAL code)
-  file(WRITE "${OUT}" "${code}")
-endif()
+write_if_changed("${OUT}" "${code}")
