@@ -65,6 +65,35 @@ list(APPEND steps
   __SOLVEJSDIGEST__ solve_script_digest
   __SOLVECSSDIGEST__ solve_style_digest)
 
+# The digests of a page's inline elements of one kind ("script" or
+# "style"), for its security policy, each taken from the very text the page
+# holds once assembled. A JSON data block is no script and needs none: what
+# the server fills in while it runs goes only into those.
+function(inline_digests text tag result)
+  set(digests "")
+  set(rest "${text}")
+  string(LENGTH "</${tag}>" close_length)
+  string(FIND "${rest}" "<${tag}" open)
+  while(NOT open EQUAL -1)
+    string(SUBSTRING "${rest}" ${open} -1 rest)
+    string(FIND "${rest}" ">" start)
+    string(SUBSTRING "${rest}" 0 ${start} opening)
+    math(EXPR start "${start} + 1")
+    string(SUBSTRING "${rest}" ${start} -1 rest)
+    string(FIND "${rest}" "</${tag}>" end)
+    string(SUBSTRING "${rest}" 0 ${end} body)
+    math(EXPR end "${end} + ${close_length}")
+    string(SUBSTRING "${rest}" ${end} -1 rest)
+    if(NOT opening MATCHES "type=\"application/json\"")
+      csp_digest("${body}" digest)
+      string(APPEND digests " ${digest}")
+    endif()
+    string(FIND "${rest}" "<${tag}" open)
+  endwhile()
+  string(STRIP "${digests}" digests)
+  set(${result} "${digests}" PARENT_SCOPE)
+endfunction()
+
 foreach(page studio.html print.html solve.html)
   read_with_includes(${page} text)
   set(rest ${steps})
@@ -72,6 +101,10 @@ foreach(page studio.html print.html solve.html)
     list(POP_FRONT rest placeholder variable)
     string(REPLACE "${placeholder}" "${${variable}}" text "${text}")
   endwhile()
+  inline_digests("${text}" script script_digests)
+  inline_digests("${text}" style style_digests)
+  string(REPLACE "__SCRIPTDIGESTS__" "${script_digests}" text "${text}")
+  string(REPLACE "__STYLEDIGESTS__" "${style_digests}" text "${text}")
   # Rewritten only when changed, so an unchanged page does not rebuild the program.
   set(old "")
   if(EXISTS "${OUT}/${page}")

@@ -44,6 +44,16 @@ std::string makePDF(const std::string& url, const std::string& target);
 // address and port must fail to bind while this one serves.
 void setListenerOptions(long long socket);
 
+// Whether the program at the other end of an accepted loopback connection
+// runs as the same user as this program, as the system's own table of
+// connections tells; false when the table does not show it. Where the
+// system keeps no such table, true: the token alone admits.
+bool peerIsSameUser(long long socket);
+
+// Whether the file system counts the length of a name in UTF-16 code units
+// (Windows) rather than in UTF-8 bytes; either way a name holds at most 255.
+bool namesCountUtf16();
+
 // Creates an empty file at path unless anything is there already; false
 // when it exists or cannot be created. No two callers get the same path.
 // Files made by the program have mode 0644 and folders 0755, whatever the

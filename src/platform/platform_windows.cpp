@@ -15,6 +15,7 @@
 #include <winsock2.h>
 #include <windows.h>
 #include <bcrypt.h>
+#include <iphlpapi.h>
 
 #include "platform/platform.h"
 #include "platform/clean_path.h"
@@ -487,6 +488,11 @@ std::unique_ptr<WatchedProcess> startWatched(const std::string& program,
 }
 
 std::string moveIntoPlace(const std::string& from, const std::string& to) {
+  // Only a file of its own takes the name, never a link planted there.
+  const DWORD kind = ::GetFileAttributesW(widen(from).c_str());
+  if (kind == INVALID_FILE_ATTRIBUTES || (kind & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+    return "not a file: " + from;
+  }
   const std::wstring wto = widen(to);
   ::DeleteFileW(wto.c_str());
   if (!::MoveFileExW(widen(from).c_str(), wto.c_str(), MOVEFILE_REPLACE_EXISTING)) {
@@ -494,5 +500,82 @@ std::string moveIntoPlace(const std::string& from, const std::string& to) {
   }
   return "";
 }
+
+}  // namespace velorin::platform
+
+namespace velorin::platform {
+namespace {
+
+using GetExtendedTcpTableProcedure = DWORD(WINAPI*)(PVOID, PDWORD, BOOL, ULONG, TCP_TABLE_CLASS, ULONG);
+
+// The process that owns the peer's end of a loopback connection: the row of
+// the system's table of TCP connections whose local end is our remote end,
+// and whose remote end is ours. iphlpapi is bound by name, as the shell is.
+std::optional<DWORD> peerProcess(const sockaddr_in& ours, const sockaddr_in& theirs) {
+  static const auto getTable = bind<GetExtendedTcpTableProcedure>(L"iphlpapi.dll", "GetExtendedTcpTable");
+  if (!getTable) return std::nullopt;
+  std::vector<unsigned char> buffer(16384);
+  DWORD rc = ERROR_INSUFFICIENT_BUFFER;
+  // The table may grow between asking for its size and reading it.
+  for (int attempt = 0; attempt < 8 && rc == ERROR_INSUFFICIENT_BUFFER; ++attempt) {
+    DWORD size = static_cast<DWORD>(buffer.size());
+    rc = getTable(buffer.data(), &size, FALSE, AF_INET, TCP_TABLE_OWNER_PID_CONNECTIONS, 0);
+    if (rc == ERROR_INSUFFICIENT_BUFFER) buffer.resize(size + 4096);
+  }
+  if (rc != NO_ERROR) return std::nullopt;
+  const auto* table = reinterpret_cast<const MIB_TCPTABLE_OWNER_PID*>(buffer.data());
+  for (DWORD i = 0; i < table->dwNumEntries; ++i) {
+    const MIB_TCPROW_OWNER_PID& row = table->table[i];
+    // Ports stand in network order in the low 16 bits.
+    if (row.dwLocalAddr == theirs.sin_addr.s_addr && static_cast<u_short>(row.dwLocalPort) == theirs.sin_port &&
+        row.dwRemoteAddr == ours.sin_addr.s_addr && static_cast<u_short>(row.dwRemotePort) == ours.sin_port) {
+      return row.dwOwningPid;
+    }
+  }
+  return std::nullopt;
+}
+
+// The user SID of a process's token, as bytes; empty when it cannot be read.
+std::vector<unsigned char> processUser(HANDLE process) {
+  HANDLE token = nullptr;
+  if (!::OpenProcessToken(process, TOKEN_QUERY, &token)) return {};
+  std::vector<unsigned char> info(256);
+  DWORD size = 0;
+  BOOL ok = ::GetTokenInformation(token, TokenUser, info.data(), static_cast<DWORD>(info.size()), &size);
+  if (!ok && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    info.resize(size);
+    ok = ::GetTokenInformation(token, TokenUser, info.data(), size, &size);
+  }
+  ::CloseHandle(token);
+  if (!ok) return {};
+  PSID sid = reinterpret_cast<const TOKEN_USER*>(info.data())->User.Sid;
+  if (!::IsValidSid(sid)) return {};
+  const auto* bytes = static_cast<const unsigned char*>(sid);
+  return std::vector<unsigned char>(bytes, bytes + ::GetLengthSid(sid));
+}
+
+}  // namespace
+
+bool peerIsSameUser(long long socket) {
+  sockaddr_in ours{}, theirs{};
+  int oursSize = sizeof ours, theirsSize = sizeof theirs;
+  const auto sock = static_cast<SOCKET>(socket);
+  if (::getsockname(sock, reinterpret_cast<sockaddr*>(&ours), &oursSize) != 0 ||
+      ::getpeername(sock, reinterpret_cast<sockaddr*>(&theirs), &theirsSize) != 0 || ours.sin_family != AF_INET ||
+      theirs.sin_family != AF_INET) {
+    return false;
+  }
+  const std::optional<DWORD> pid = peerProcess(ours, theirs);
+  if (!pid) return false;
+  if (*pid == ::GetCurrentProcessId()) return true;
+  HANDLE peer = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, *pid);
+  if (!peer) return false;  // another user's process, or one that has gone
+  const std::vector<unsigned char> theirUser = processUser(peer);
+  ::CloseHandle(peer);
+  static const std::vector<unsigned char> ourUser = processUser(::GetCurrentProcess());
+  return !ourUser.empty() && theirUser == ourUser;
+}
+
+bool namesCountUtf16() { return true; }
 
 }  // namespace velorin::platform
