@@ -8,7 +8,7 @@ import { WEB, readWeb, assembledPage } from './lib/template.mjs';
 
 const EXPECTED = {
   __TOKEN__: 1, __PAGECSS__: 1, __PAGEJS__: 1, __EMBLEM__: 4, __LOGO__: 2,
-  __CREDITJSON__: 1, __TITLE__: 3, __VERSION__: 1, __PUZZLE__: 0,
+  __CREDITJSON__: 1, __TITLE__: 3, __VERSION__: 1, __PUZZLE__: 0, __SCRIPTDIGESTS__: 1, __STYLEDIGESTS__: 1,
 };
 
 // What a run fills, per assembled page.
