@@ -511,6 +511,9 @@ using GetExtendedTcpTableProcedure = DWORD(WINAPI*)(PVOID, PDWORD, BOOL, ULONG, 
 // The process that owns the peer's end of a loopback connection: the row of
 // the system's table of TCP connections whose local end is our remote end,
 // and whose remote end is ours. iphlpapi is bound by name, as the shell is.
+// An established row owned by process 0 is one whose owner the system does
+// not keep (Wine's table has none); Windows names the owner of every
+// established connection.
 std::optional<DWORD> peerProcess(const sockaddr_in& ours, const sockaddr_in& theirs) {
   static const auto getTable = bind<GetExtendedTcpTableProcedure>(L"iphlpapi.dll", "GetExtendedTcpTable");
   if (!getTable) return std::nullopt;
@@ -529,6 +532,7 @@ std::optional<DWORD> peerProcess(const sockaddr_in& ours, const sockaddr_in& the
     // Ports stand in network order in the low 16 bits.
     if (row.dwLocalAddr == theirs.sin_addr.s_addr && static_cast<u_short>(row.dwLocalPort) == theirs.sin_port &&
         row.dwRemoteAddr == ours.sin_addr.s_addr && static_cast<u_short>(row.dwRemotePort) == ours.sin_port) {
+      if (row.dwOwningPid == 0 && row.dwState != MIB_TCP_STATE_ESTAB) return std::nullopt;
       return row.dwOwningPid;
     }
   }
@@ -567,6 +571,8 @@ bool peerIsSameUser(long long socket) {
   }
   const std::optional<DWORD> pid = peerProcess(ours, theirs);
   if (!pid) return false;
+  // No owner kept: as where the system keeps no table, the token alone admits.
+  if (*pid == 0) return true;
   if (*pid == ::GetCurrentProcessId()) return true;
   HANDLE peer = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, *pid);
   if (!peer) return false;  // another user's process, or one that has gone
