@@ -51,7 +51,8 @@ void setListenerOptions(long long socket);
 bool peerIsSameUser(long long socket);
 
 // Whether the file system counts the length of a name in UTF-16 code units
-// (Windows) rather than in UTF-8 bytes; either way a name holds at most 255.
+// (Windows' own) rather than in UTF-8 bytes; either way a name holds at
+// most 255.
 bool namesCountUtf16();
 
 // Creates an empty file at path unless anything is there already; false

@@ -19,6 +19,7 @@
 
 #include "platform/platform.h"
 #include "platform/clean_path.h"
+#include "platform/connection_owner.h"
 #include "platform/primitives.h"
 
 #include <algorithm>
@@ -508,12 +509,17 @@ namespace {
 
 using GetExtendedTcpTableProcedure = DWORD(WINAPI*)(PVOID, PDWORD, BOOL, ULONG, TCP_TABLE_CLASS, ULONG);
 
+// Wine stands in for Windows on another system: its files land on the
+// host's file system, and its table of connections names no owners (asking
+// it costs a walk through every host process's descriptors).
+bool underWine() {
+  static const bool wine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine;
+}
+
 // The process that owns the peer's end of a loopback connection: the row of
 // the system's table of TCP connections whose local end is our remote end,
 // and whose remote end is ours. iphlpapi is bound by name, as the shell is.
-// An established row owned by process 0 is one whose owner the system does
-// not keep (Wine's table has none); Windows names the owner of every
-// established connection.
 std::optional<DWORD> peerProcess(const sockaddr_in& ours, const sockaddr_in& theirs) {
   static const auto getTable = bind<GetExtendedTcpTableProcedure>(L"iphlpapi.dll", "GetExtendedTcpTable");
   if (!getTable) return std::nullopt;
@@ -532,7 +538,6 @@ std::optional<DWORD> peerProcess(const sockaddr_in& ours, const sockaddr_in& the
     // Ports stand in network order in the low 16 bits.
     if (row.dwLocalAddr == theirs.sin_addr.s_addr && static_cast<u_short>(row.dwLocalPort) == theirs.sin_port &&
         row.dwRemoteAddr == ours.sin_addr.s_addr && static_cast<u_short>(row.dwRemotePort) == ours.sin_port) {
-      if (row.dwOwningPid == 0 && row.dwState != MIB_TCP_STATE_ESTAB) return std::nullopt;
       return row.dwOwningPid;
     }
   }
@@ -560,28 +565,42 @@ std::vector<unsigned char> processUser(HANDLE process) {
 
 }  // namespace
 
-bool peerIsSameUser(long long socket) {
+std::optional<unsigned long> connectionOwner(long long socket) {
   sockaddr_in ours{}, theirs{};
   int oursSize = sizeof ours, theirsSize = sizeof theirs;
   const auto sock = static_cast<SOCKET>(socket);
   if (::getsockname(sock, reinterpret_cast<sockaddr*>(&ours), &oursSize) != 0 ||
       ::getpeername(sock, reinterpret_cast<sockaddr*>(&theirs), &theirsSize) != 0 || ours.sin_family != AF_INET ||
       theirs.sin_family != AF_INET) {
-    return false;
+    return std::nullopt;
   }
-  const std::optional<DWORD> pid = peerProcess(ours, theirs);
-  if (!pid) return false;
-  // No owner kept: as where the system keeps no table, the token alone admits.
-  if (*pid == 0) return true;
-  if (*pid == ::GetCurrentProcessId()) return true;
-  HANDLE peer = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, *pid);
-  if (!peer) return false;  // another user's process, or one that has gone
-  const std::vector<unsigned char> theirUser = processUser(peer);
-  ::CloseHandle(peer);
+  return peerProcess(ours, theirs);
+}
+
+bool runsAsThisUser(unsigned long pid) {
+  if (pid == ::GetCurrentProcessId()) return true;
+  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!process) return false;
+  const std::vector<unsigned char> theirUser = processUser(process);
+  ::CloseHandle(process);
   static const std::vector<unsigned char> ourUser = processUser(::GetCurrentProcess());
   return !ourUser.empty() && theirUser == ourUser;
 }
 
-bool namesCountUtf16() { return true; }
+bool peerIsSameUser(long long socket) {
+  // Wine keeps no owners: as where the system keeps no table, the token
+  // alone admits. (Windows names the owner of every established connection.)
+  if (underWine()) {
+    sockaddr_in theirs{};
+    int size = sizeof theirs;
+    return ::getpeername(static_cast<SOCKET>(socket), reinterpret_cast<sockaddr*>(&theirs), &size) == 0;
+  }
+  const std::optional<unsigned long> pid = connectionOwner(socket);
+  return pid && runsAsThisUser(*pid);
+}
+
+// NTFS counts a name in UTF-16 units; a host file system under Wine, in
+// UTF-8 bytes.
+bool namesCountUtf16() { return !underWine(); }
 
 }  // namespace velorin::platform

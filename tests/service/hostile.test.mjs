@@ -77,7 +77,10 @@ describe('a hostile neighbour', () => {
     if (!WINDOWS) peaks.push([row, peakKiB(program.pid)]);
   }
 
-  // [row, what is sent, what must come of it]
+  // Fakes that are shell scripts run on Linux only; the Windows fakes write,
+  // end and hang, but do not fetch pages or wait a given time.
+  const SHELL = WINDOWS && 'needs a fake browser in shell';
+  // [row, what is sent and what must come of it, why it is skipped here]
   const rows = [
     ['1: thousands of ranges on the pages', async () => {
       const ranges = { Range: 'bytes=' + Array(2700).fill('0-').join(',') };
@@ -134,7 +137,7 @@ describe('a hostile neighbour', () => {
       assert.ok(!args.join(' ').includes(program.token), 'the token is on no command line');
       const old = await request({ path: `/print?k=${printKey(args)}` });
       assert.equal(old.status, 403, 'an export\'s key admits nothing once it has ended');
-    }],
+    }, SHELL],
     ['6: a link planted at the temporary name is not written through', async () => {
       sandbox.fake('browser', { write: 1500 });
       const victim = path.join(sandbox.root, 'victim.txt');
@@ -148,13 +151,16 @@ describe('a hostile neighbour', () => {
       if (!WINDOWS) assert.equal(statSync(victim).mode & 0o777, 0o600);
       assert.ok(lstatSync(path.join(sandbox.puzzlesFolder, `${title}.pdf`)).isFile());
       assert.equal(statSync(path.join(sandbox.puzzlesFolder, `${title}.pdf`)).size, 1500);
-      // A browser that leaves a link in place of its PDF: nothing is renamed into place.
+    }],
+    ['6: a link the browser leaves in place of its PDF is not renamed into place', async () => {
+      const victim = path.join(sandbox.root, 'victim.txt');
       sandbox.fake('browser', `for a in "$@"; do case "$a" in --print-to-pdf=*) out="\${a#--print-to-pdf=}";; esac; done
 /bin/ln -s "${victim}" "$out"`);
       const linked = await api(program, '/api/pdf', json(puzzle({ title: 'קישור אחר' })));
       assert.equal(linked.status, 400);
       assert.deepEqual(files().filter((name) => name.startsWith('קישור אחר')), []);
-    }],
+      assert.equal(readFileSync(victim, 'utf8'), 'the user\'s own file');
+    }, SHELL],
     ['7: a few exports wait, one more is turned away at once; one whose client left is not started', async () => {
       sandbox.fake('browser', `for a in "$@"; do case "$a" in --print-to-pdf=*) out="\${a#--print-to-pdf=}";; esac; done
 /bin/sleep 2
@@ -181,7 +187,7 @@ describe('a hostile neighbour', () => {
       await sleep(500);
       assert.equal(sandbox.calls('browser').length, 1, 'only the export whose client waits');
       assert.deepEqual(files().filter((name) => name.startsWith('נטוש')), []);
-    }],
+    }, SHELL],
     ['8: a multipart body', async () => {
       const body = '--b\r\nContent-Disposition: form-data; name="a"\r\n\r\nx\r\n--b--\r\n';
       const headers = { 'Content-Type': 'multipart/form-data; boundary=b' };
@@ -220,8 +226,8 @@ describe('a hostile neighbour', () => {
     }],
   ];
 
-  for (const [row, send] of rows) {
-    test(row, { timeout: 60_000 }, async () => {
+  for (const [row, send, skip] of rows) {
+    test(row, { timeout: 60_000, skip }, async () => {
       await send();
       await alive(row);
     });
@@ -247,7 +253,7 @@ s.write('POST ' + route + ' HTTP/1.1\\r\\nHost: ${HOST}\\r\\nX-Token: ' + token 
     await alive('5');
   });
 
-  test('11: a running export holds the idle watchdog off; its file is saved whole', { timeout: 120_000 }, async () => {
+  test('11: a running export holds the idle watchdog off; its file is saved whole', { timeout: 120_000, skip: SHELL }, async () => {
     sandbox.fake('browser', `for a in "$@"; do case "$a" in --print-to-pdf=*) out="\${a#--print-to-pdf=}";; esac; done
 /bin/sleep 52
 /usr/bin/head -c 1200 /dev/zero > "$out"`);
