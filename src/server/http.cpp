@@ -180,11 +180,6 @@ class Connection final : public httplib::Stream {
   std::string out_;
 };
 
-// The library's server with our connection loop. Its own loop polls every
-// idle connection every 10 ms, restarts the header limit at every read and
-// closes a connection after 5 requests; ours sleeps in the kernel until the
-// client sends, and keeps a connection for as long as the client does, or
-// until the cap needs its place.
 // The connection whose request this thread serves; the library's handlers
 // run on the connection's own thread.
 thread_local Connection* current = nullptr;
@@ -201,6 +196,11 @@ void takeOffUnserved(httplib::Request& in) {
   if (in.is_multipart_form_data()) in.headers.erase("Content-Type");
 }
 
+// The library's server with our connection loop. Its own loop polls every
+// idle connection every 10 ms, restarts the header limit at every read and
+// closes a connection after 5 requests; ours sleeps in the kernel until the
+// client sends, and keeps a connection for as long as the client does, or
+// until the cap needs its place.
 class Server final : public internals::ServerWithOwnLoop {
  public:
   Server()

@@ -75,8 +75,8 @@ class ServerWithOwnLoop : public httplib::Server {
   // connection cannot serve another; `closed` when the client asked to close.
   // `headersRead` gets the parsed request before it is routed, and may change
   // it: the library has already taken its Range header apart into `ranges`,
-  // and reads a multipart body by its Content-Type (range_test in
-  // hostile.test.mjs).
+  // and reads a multipart body by its Content-Type (hostile.test.mjs, rows
+  // 1 and 8).
   bool serveRequest(httplib::Stream& stream, bool& closed,
                     const std::function<void(httplib::Request&)>& headersRead) {
     return process_request(stream, false, closed, headersRead);
