@@ -15,9 +15,10 @@ namespace {
 // Looks every 5 seconds and ends the process at the first look that finds
 // the last guarded call more than 45 seconds old and no PDF export running
 // (an export whose window was closed still ends and saves its file); the
-// steady clock ignores changes of the wall clock. Calls only ever move `ping` later, so a look
-// before ping + 45 s cannot end anything: the watchdog sleeps straight to
-// the first look after it, and an open page never wakes it.
+// steady clock ignores changes of the wall clock. Calls only ever move
+// `ping` later, so a look before ping + 45 s cannot end anything: the
+// watchdog sleeps straight to the first look after it, and an open page
+// never wakes it.
 [[noreturn]] void idleWatchdog(velorin::App& app) {
   using namespace std::chrono;
   constexpr auto every = seconds(5), limit = seconds(45);
