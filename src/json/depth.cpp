@@ -3,7 +3,7 @@
 
 namespace velorin::json {
 
-bool withinDepth(std::string_view text) {
+bool withinDepth(std::string_view text, int limit) {
   int depth = 0;
   bool inString = false;
   // A byte-order mark is skipped by some of the readers, so it is here too.
@@ -18,7 +18,7 @@ bool withinDepth(std::string_view text) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return false;
+      if (++depth > limit) return false;
     } else if (c == ']' || c == '}') {
       if (--depth <= 0) return true;  // the first value has ended (or the text is malformed)
     }

@@ -10,9 +10,9 @@ namespace velorin::json {
 inline constexpr int kMaxDepth = 64;
 
 // Whether the first JSON value of text (or as much of it as stands there)
-// opens no more than kMaxDepth arrays and objects inside one another.
+// opens no more than `limit` arrays and objects inside one another.
 // Brackets inside strings do not count; whatever follows the first value is
 // not looked at.
-bool withinDepth(std::string_view text);
+bool withinDepth(std::string_view text, int limit = kMaxDepth);
 
 }  // namespace velorin::json

@@ -66,7 +66,8 @@ void eachMember(std::string_view text,
 bool members(std::string_view text,
              const std::function<void(const std::string& name, std::string_view value)>& member) {
   // Numbers stay text: any size of number is well-formed here.
-  if (!withinDepth(text)) return false;
+  // Each member's value within the limit: the object itself is one more.
+  if (!withinDepth(text, kMaxDepth + 1)) return false;
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) return false;

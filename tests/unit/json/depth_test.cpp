@@ -44,7 +44,8 @@ TEST(DepthTest, EveryReaderRefusesPastTheLimit) {
   int calls = 0;
   EXPECT_FALSE(members("{\"draft\":" + deep + "}", [&](const std::string&, std::string_view) { ++calls; }));
   EXPECT_EQ(calls, 0);
-  EXPECT_TRUE(members("{\"draft\":" + nested(kMaxDepth - 1) + "}", [&](const std::string&, std::string_view) { ++calls; }));
+  // The settings file holds the deepest draft one level down.
+  EXPECT_TRUE(members("{\"draft\":" + nested(kMaxDepth) + "}", [&](const std::string&, std::string_view) { ++calls; }));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(textMember("{\"path\":\"x\",\"a\":" + deep + "}", "path"), std::nullopt);
 }
