@@ -80,6 +80,9 @@ describe('a hostile neighbour', () => {
   // Fakes that are shell scripts run on Linux only; the Windows fakes write,
   // end and hang, but do not fetch pages or wait a given time.
   const SHELL = WINDOWS && 'needs a fake browser in shell';
+  // Wine 8's DeleteFileW removes the target of a host's symbolic link and
+  // leaves the link (Windows' removes the link itself).
+  const HOST_LINK = WINDOWS && 'under Wine, deleting a host link deletes its target';
   // [row, what is sent and what must come of it, why it is skipped here]
   const rows = [
     ['1: thousands of ranges on the pages', async () => {
@@ -140,9 +143,9 @@ describe('a hostile neighbour', () => {
     }, SHELL],
     ['6: a link planted at the temporary name is not written through', async () => {
       sandbox.fake('browser', { write: 1500 });
-      const victim = path.join(sandbox.root, 'victim.txt');
-      writeFileSync(victim, 'the user\'s own file', { mode: 0o600 });
+      const victim = path.join(path.dirname(sandbox.puzzlesFolder), 'victim.txt');
       mkdirSync(sandbox.puzzlesFolder, { recursive: true });
+      writeFileSync(victim, 'the user\'s own file', { mode: 0o600 });
       const title = 'קישור';
       symlinkSync(victim, path.join(sandbox.puzzlesFolder, `${title}.pdf.part`));
       const reply = await api(program, '/api/pdf', json(puzzle({ title })));
@@ -151,9 +154,9 @@ describe('a hostile neighbour', () => {
       if (!WINDOWS) assert.equal(statSync(victim).mode & 0o777, 0o600);
       assert.ok(lstatSync(path.join(sandbox.puzzlesFolder, `${title}.pdf`)).isFile());
       assert.equal(statSync(path.join(sandbox.puzzlesFolder, `${title}.pdf`)).size, 1500);
-    }],
+    }, HOST_LINK],
     ['6: a link the browser leaves in place of its PDF is not renamed into place', async () => {
-      const victim = path.join(sandbox.root, 'victim.txt');
+      const victim = path.join(path.dirname(sandbox.puzzlesFolder), 'victim.txt');
       sandbox.fake('browser', `for a in "$@"; do case "$a" in --print-to-pdf=*) out="\${a#--print-to-pdf=}";; esac; done
 /bin/ln -s "${victim}" "$out"`);
       const linked = await api(program, '/api/pdf', json(puzzle({ title: 'קישור אחר' })));
@@ -209,8 +212,8 @@ describe('a hostile neighbour', () => {
           const reply = await api(program, `/api/${kind}`, json(kind === 'docx' ? puzzle({ title }) : classSet({ versions: 40, n: 8, words: 2, title })));
           assert.equal(reply.status, 200, `${kind} ${json(title)}: ${reply.text}`);
           const { name, path: saved } = JSON.parse(reply.text);
-          assert.ok(existsSync(saved), 'the name in the reply is the name on disk');
-          assert.equal(path.basename(saved), name);
+          assert.ok(existsSync(path.join(sandbox.puzzlesFolder, name)), 'the name in the reply is the name on disk');
+          assert.equal(saved.split(/[\\/]/).at(-1), name);
           assert.ok(Buffer.byteLength(name) <= 255 - 5, `${Buffer.byteLength(name)} bytes`);
           assert.doesNotMatch(name, /[\u0000-\u001f\u007f-\u009f\u200b-\u200f\u202a-\u202e\u2066-\u2069]/u);
         }
