@@ -28,7 +28,7 @@ options() {
   case "$1" in
     puzzle_body) echo "-dict=$source/tests/fuzz/puzzle_body.dict -max_len=70000" ;;
     docx | solve_file) echo "-dict=$source/tests/fuzz/puzzle_body.dict" ;;
-    draft_body) echo "-max_len=20000" ;;
+    draft_body) echo "-dict=$source/tests/fuzz/puzzle_body.dict -max_len=20000" ;;
     open_path) echo "-dict=$source/tests/fuzz/open_path.dict -use_value_profile=1" ;;
     file_name) echo "-use_value_profile=1" ;;
   esac

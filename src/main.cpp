@@ -13,10 +13,12 @@
 namespace {
 
 // Looks every 5 seconds and ends the process at the first look that finds
-// the last guarded call more than 45 seconds old; the steady clock ignores
-// changes of the wall clock. Calls only ever move `ping` later, so a look
-// before ping + 45 s cannot end anything: the watchdog sleeps straight to
-// the first look after it, and an open page never wakes it.
+// the last guarded call more than 45 seconds old and no PDF export running
+// (an export whose window was closed still ends and saves its file); the
+// steady clock ignores changes of the wall clock. Calls only ever move
+// `ping` later, so a look before ping + 45 s cannot end anything: the
+// watchdog sleeps straight to the first look after it, and an open page
+// never wakes it.
 [[noreturn]] void idleWatchdog(velorin::App& app) {
   using namespace std::chrono;
   constexpr auto every = seconds(5), limit = seconds(45);
@@ -24,9 +26,16 @@ namespace {
   for (;;) {
     std::this_thread::sleep_until(tick);
     steady_clock::time_point ping;
+    bool exporting;
     {
       std::lock_guard lock(app.mu);
       ping = app.ping;
+      exporting = !app.printing.empty();
+    }
+    // A running export ends first, and moves ping when it does.
+    if (exporting) {
+      tick += every;
+      continue;
     }
     if (steady_clock::now() - ping > limit) std::_Exit(0);
     // The next look that could end it: the first tick past ping + limit.

@@ -1,6 +1,8 @@
 // The first JSON value of a body, found with rapidjson's reader.
 #include "json/first_value.h"
 
+#include "json/depth.h"
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
@@ -12,6 +14,7 @@ FirstValue firstValue(std::string_view body, bool truncated) {
   if (start == std::string_view::npos) {
     return {{}, truncated ? "http: request body too large" : "EOF"};
   }
+  if (!withinDepth(body)) return {{}, kTooDeep};
   rapidjson::MemoryStream stream(body.data(), body.size());
   rapidjson::BaseReaderHandler<> ignore;
   rapidjson::Reader reader;

@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include "json/depth.h"
+
 #include <cstring>
 
 namespace velorin::json {
@@ -64,6 +66,8 @@ void eachMember(std::string_view text,
 bool members(std::string_view text,
              const std::function<void(const std::string& name, std::string_view value)>& member) {
   // Numbers stay text: any size of number is well-formed here.
+  // Each member's value within the limit: the object itself is one more.
+  if (!withinDepth(text, kMaxDepth + 1)) return false;
   rapidjson::Document doc;
   doc.Parse<rapidjson::kParseNumbersAsStringsFlag>(text.data(), text.size());
   if (doc.HasParseError() || !doc.IsObject()) return false;
@@ -72,6 +76,7 @@ bool members(std::string_view text,
 }
 
 std::optional<std::string> textMember(std::string_view raw, std::string_view name) {
+  if (!withinDepth(raw)) return std::nullopt;
   rapidjson::Document doc;
   doc.Parse(raw.data(), raw.size());
   if (!doc.IsObject()) return std::nullopt;

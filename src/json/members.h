@@ -12,7 +12,8 @@ namespace velorin::json {
 // `member` in the order they stand: the name decoded, the exact bytes of
 // the value. A repeated name comes again, so a caller that keeps what it
 // was given last lets the later duplicate win. false, with no call, when
-// text is not one whole JSON object.
+// text is not one whole JSON object, or a member's value nests deeper than
+// kMaxDepth.
 bool members(std::string_view text,
              const std::function<void(const std::string& name, std::string_view value)>& member);
 

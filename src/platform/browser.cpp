@@ -46,6 +46,8 @@ std::string makePDF(const std::string& url, const std::string& target) {
   if (browser.empty()) return "no browser";
   // The browser writes beside the target; only a whole PDF takes its name.
   const std::string part = target + ".part";
+  // Whatever stands there (a link, a left-over) is not written through.
+  removeFile(part);
   std::string error;
   const std::unique_ptr<WatchedProcess> run = startWatched(browser, printArguments(url, part), error);
   if (!run) return error;

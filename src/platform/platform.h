@@ -44,6 +44,17 @@ std::string makePDF(const std::string& url, const std::string& target);
 // address and port must fail to bind while this one serves.
 void setListenerOptions(long long socket);
 
+// Whether the program at the other end of an accepted loopback connection
+// runs as the same user as this program, as the system's own table of
+// connections tells; false when the table does not show it. Where the
+// system keeps no such table, true: the token alone admits.
+bool peerIsSameUser(long long socket);
+
+// Whether the file system counts the length of a name in UTF-16 code units
+// (Windows' own) rather than in UTF-8 bytes; either way a name holds at
+// most 255.
+bool namesCountUtf16();
+
 // What createNew found: the file made, the name taken by something already
 // there, or the folder refusing a new file (no permission, a read-only
 // disk, Windows' controlled folder access, ...).

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -149,7 +150,16 @@ std::unique_ptr<WatchedProcess> startWatched(const std::string& program,
 }
 
 std::string moveIntoPlace(const std::string& from, const std::string& to) {
-  ::chmod(from.c_str(), 0644);  // a browser's own files follow the umask
+  // Only a regular file of its own takes the name: never what a link planted
+  // there points at, whose mode the chmod would change too.
+  int fd = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    return "not a file: " + from;
+  }
+  ::fchmod(fd, 0644);  // a browser's own files follow the umask
+  ::close(fd);
   ::unlink(to.c_str());
   if (::rename(from.c_str(), to.c_str()) != 0) {
     return "rename " + from + " " + to + ": " + std::strerror(errno);
@@ -327,5 +337,72 @@ void setListenerOptions(long long socket) {
   // Accepted connections inherit it from the listener.
   ::setsockopt(static_cast<int>(socket), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
 }
+
+}  // namespace velorin::platform
+
+namespace velorin::platform {
+namespace {
+
+// "0100007F:BACC" for 127.0.0.1:47820, as /proc/net/tcp writes an IPv4
+// address (the four bytes as they lie in memory) and its port.
+std::string tableAddress(const sockaddr_in& address) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%08X:%04X", static_cast<unsigned>(address.sin_addr.s_addr),
+                static_cast<unsigned>(ntohs(address.sin_port)));
+  return text;
+}
+
+// The same address as /proc/net/tcp6 writes it for an IPv6 socket that
+// connected to an IPv4 address (::ffff:a.b.c.d).
+std::string mappedTableAddress(const sockaddr_in& address) {
+  char text[48];
+  std::snprintf(text, sizeof text, "0000000000000000FFFF0000%08X:%04X",
+                static_cast<unsigned>(address.sin_addr.s_addr), static_cast<unsigned>(ntohs(address.sin_port)));
+  return text;
+}
+
+// The owner of the socket whose local end is `local` and remote end
+// `remote` in a table of the kernel's (/proc/net/tcp's layout: number,
+// local, remote, state, queues, timer, retransmits, uid, ...).
+std::optional<uid_t> tableOwner(const char* table, const std::string& local, const std::string& remote) {
+  std::ifstream in(table);
+  std::string line;
+  std::getline(in, line);  // the column names
+  while (std::getline(in, line)) {
+    char number[16], from[64], to[64], state[8], queues[40], timer[40], retransmits[16];
+    unsigned long uid;
+    if (std::sscanf(line.c_str(), "%15s %63s %63s %7s %39s %39s %15s %lu", number, from, to, state, queues, timer,
+                    retransmits, &uid) != 8) {
+      continue;
+    }
+    if (local == from && remote == to) return static_cast<uid_t>(uid);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+// The peer's socket is the one whose local end is our remote end and whose
+// remote end is our local end; the kernel's table names its owner.
+bool peerIsSameUser(long long socket) {
+#ifdef __linux__
+  sockaddr_in ours{}, theirs{};
+  socklen_t oursSize = sizeof ours, theirsSize = sizeof theirs;
+  const int fd = static_cast<int>(socket);
+  if (::getsockname(fd, reinterpret_cast<sockaddr*>(&ours), &oursSize) != 0 ||
+      ::getpeername(fd, reinterpret_cast<sockaddr*>(&theirs), &theirsSize) != 0 || ours.sin_family != AF_INET ||
+      theirs.sin_family != AF_INET) {
+    return false;
+  }
+  std::optional<uid_t> owner = tableOwner("/proc/net/tcp", tableAddress(theirs), tableAddress(ours));
+  if (!owner) owner = tableOwner("/proc/net/tcp6", mappedTableAddress(theirs), mappedTableAddress(ours));
+  return owner && *owner == ::geteuid();
+#else
+  (void)socket;
+  return true;  // no table of connections to ask: the token alone decides
+#endif
+}
+
+bool namesCountUtf16() { return false; }
 
 }  // namespace velorin::platform

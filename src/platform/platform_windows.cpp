@@ -18,9 +18,11 @@
 #include <bcrypt.h>
 #include <objbase.h>
 #include <shellapi.h>
+#include <iphlpapi.h>
 
 #include "platform/platform.h"
 #include "platform/clean_path.h"
+#include "platform/connection_owner.h"
 #include "platform/long_path.h"
 #include "platform/primitives.h"
 
@@ -517,6 +519,11 @@ std::unique_ptr<WatchedProcess> startWatched(const std::string& program,
 }
 
 std::string moveIntoPlace(const std::string& from, const std::string& to) {
+  // Only a file of its own takes the name, never a link planted there.
+  const DWORD kind = ::GetFileAttributesW(filePath(from).c_str());
+  if (kind == INVALID_FILE_ATTRIBUTES || (kind & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+    return "not a file: " + from;
+  }
   const std::wstring wto = filePath(to);
   ::DeleteFileW(wto.c_str());
   if (!::MoveFileExW(filePath(from).c_str(), wto.c_str(), MOVEFILE_REPLACE_EXISTING)) {
@@ -524,5 +531,106 @@ std::string moveIntoPlace(const std::string& from, const std::string& to) {
   }
   return "";
 }
+
+}  // namespace velorin::platform
+
+namespace velorin::platform {
+namespace {
+
+using GetExtendedTcpTableProcedure = DWORD(WINAPI*)(PVOID, PDWORD, BOOL, ULONG, TCP_TABLE_CLASS, ULONG);
+
+// Wine stands in for Windows on another system: its files land on the
+// host's file system, and its table of connections names no owners (asking
+// it costs a walk through every host process's descriptors).
+bool underWine() {
+  static const bool wine = ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine;
+}
+
+// The process that owns the peer's end of a loopback connection: the row of
+// the system's table of TCP connections whose local end is our remote end,
+// and whose remote end is ours. iphlpapi is bound by name, as the shell is.
+std::optional<DWORD> peerProcess(const sockaddr_in& ours, const sockaddr_in& theirs) {
+  static const auto getTable = bind<GetExtendedTcpTableProcedure>(L"iphlpapi.dll", "GetExtendedTcpTable");
+  if (!getTable) return std::nullopt;
+  std::vector<unsigned char> buffer(16384);
+  DWORD rc = ERROR_INSUFFICIENT_BUFFER;
+  // The table may grow between asking for its size and reading it.
+  for (int attempt = 0; attempt < 8 && rc == ERROR_INSUFFICIENT_BUFFER; ++attempt) {
+    DWORD size = static_cast<DWORD>(buffer.size());
+    rc = getTable(buffer.data(), &size, FALSE, AF_INET, TCP_TABLE_OWNER_PID_CONNECTIONS, 0);
+    if (rc == ERROR_INSUFFICIENT_BUFFER) buffer.resize(size + 4096);
+  }
+  if (rc != NO_ERROR) return std::nullopt;
+  const auto* table = reinterpret_cast<const MIB_TCPTABLE_OWNER_PID*>(buffer.data());
+  for (DWORD i = 0; i < table->dwNumEntries; ++i) {
+    const MIB_TCPROW_OWNER_PID& row = table->table[i];
+    // Ports stand in network order in the low 16 bits.
+    if (row.dwLocalAddr == theirs.sin_addr.s_addr && static_cast<u_short>(row.dwLocalPort) == theirs.sin_port &&
+        row.dwRemoteAddr == ours.sin_addr.s_addr && static_cast<u_short>(row.dwRemotePort) == ours.sin_port) {
+      return row.dwOwningPid;
+    }
+  }
+  return std::nullopt;
+}
+
+// The user SID of a process's token, as bytes; empty when it cannot be read.
+std::vector<unsigned char> processUser(HANDLE process) {
+  HANDLE token = nullptr;
+  if (!::OpenProcessToken(process, TOKEN_QUERY, &token)) return {};
+  std::vector<unsigned char> info(256);
+  DWORD size = 0;
+  BOOL ok = ::GetTokenInformation(token, TokenUser, info.data(), static_cast<DWORD>(info.size()), &size);
+  if (!ok && ::GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    info.resize(size);
+    ok = ::GetTokenInformation(token, TokenUser, info.data(), size, &size);
+  }
+  ::CloseHandle(token);
+  if (!ok) return {};
+  PSID sid = reinterpret_cast<const TOKEN_USER*>(info.data())->User.Sid;
+  if (!::IsValidSid(sid)) return {};
+  const auto* bytes = static_cast<const unsigned char*>(sid);
+  return std::vector<unsigned char>(bytes, bytes + ::GetLengthSid(sid));
+}
+
+}  // namespace
+
+std::optional<unsigned long> connectionOwner(long long socket) {
+  sockaddr_in ours{}, theirs{};
+  int oursSize = sizeof ours, theirsSize = sizeof theirs;
+  const auto sock = static_cast<SOCKET>(socket);
+  if (::getsockname(sock, reinterpret_cast<sockaddr*>(&ours), &oursSize) != 0 ||
+      ::getpeername(sock, reinterpret_cast<sockaddr*>(&theirs), &theirsSize) != 0 || ours.sin_family != AF_INET ||
+      theirs.sin_family != AF_INET) {
+    return std::nullopt;
+  }
+  return peerProcess(ours, theirs);
+}
+
+bool runsAsThisUser(unsigned long pid) {
+  if (pid == ::GetCurrentProcessId()) return true;
+  HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+  if (!process) return false;
+  const std::vector<unsigned char> theirUser = processUser(process);
+  ::CloseHandle(process);
+  static const std::vector<unsigned char> ourUser = processUser(::GetCurrentProcess());
+  return !ourUser.empty() && theirUser == ourUser;
+}
+
+bool peerIsSameUser(long long socket) {
+  // Wine keeps no owners: as where the system keeps no table, the token
+  // alone admits. (Windows names the owner of every established connection.)
+  if (underWine()) {
+    sockaddr_in theirs{};
+    int size = sizeof theirs;
+    return ::getpeername(static_cast<SOCKET>(socket), reinterpret_cast<sockaddr*>(&theirs), &size) == 0;
+  }
+  const std::optional<unsigned long> pid = connectionOwner(socket);
+  return pid && runsAsThisUser(*pid);
+}
+
+// NTFS counts a name in UTF-16 units; a host file system under Wine, in
+// UTF-8 bytes.
+bool namesCountUtf16() { return !underWine(); }
 
 }  // namespace velorin::platform

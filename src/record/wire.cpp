@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
 
+#include "json/depth.h"
 #include "json/json_text.h"
 
 namespace velorin {
@@ -122,6 +123,7 @@ bool readRecord(const Value& root, Puzzle& p) {
 // even a stray one. A value cut off at the limit is incomplete, and so is
 // refused here.
 bool parseFirstValue(std::string_view body, rapidjson::Document& doc) {
+  if (!json::withinDepth(body)) return false;
   rapidjson::MemoryStream stream(body.data(), body.size());
   doc.ParseStream<rapidjson::kParseStopWhenDoneFlag>(stream);
   return !doc.HasParseError();

@@ -10,6 +10,7 @@
 #include "record/file_name.h"
 #include "record/wire.h"
 #include "server/address.h"
+#include "server/export_line.h"
 #include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
@@ -26,7 +27,10 @@ const char* const kPdfError =
 // After the system's own advice for a folder that takes no new file: the
 // print dialog's PDF saving can still go elsewhere.
 const char* const kRefusedWayOut = "או להשתמש בכפתור ההדפסה, לבחור \"שמירה כ-PDF\" ולשמור במקום אחר. התיקייה: ";
+const char* const kBusyError = "יש כבר כמה קובצי PDF בהכנה. כדאי לחכות שיסתיימו ולנסות שוב.";
 const size_t kOpenLimit = 4096;
+// Exports that may wait while one runs.
+const size_t kWaitingExports = 4;
 
 // The message for a name that could not be had: the folder refused, or
 // every name was taken.
@@ -61,12 +65,38 @@ std::string saveDocx(const PuzzleSet& set, const std::string& folder, const std:
   return saveNew(folder, name, ".docx", docx.bytes, path);
 }
 
-// The browser prints the puzzle stored in app.
-std::string savePdf(const App& app, const std::string& folder, const std::string& name, std::string& path) {
+// The record stands in app.printing under a key of its own for as long as
+// its browser runs: the print address carries that key, not the token, so
+// the page prints this record and no other, and the token never stands on
+// a command line.
+class Printing {
+ public:
+  Printing(App& app, std::shared_ptr<const PuzzleSet> set) : app_(app), key_(newToken()) {
+    std::lock_guard lock(app_.mu);
+    app_.printing.emplace_back(key_, std::move(set));
+  }
+  ~Printing() {
+    std::lock_guard lock(app_.mu);
+    std::erase_if(app_.printing, [this](const auto& entry) { return entry.first == key_; });
+    // The idle watchdog's time starts again, so the reply still goes out.
+    app_.ping = std::chrono::steady_clock::now();
+  }
+  Printing(const Printing&) = delete;
+  Printing& operator=(const Printing&) = delete;
+  const std::string& key() const { return key_; }
+
+ private:
+  App& app_;
+  const std::string key_;
+};
+
+std::string savePdf(App& app, std::shared_ptr<const PuzzleSet> set, const std::string& folder,
+                    const std::string& name, std::string& path) {
   const FreePath free = uniquePath(folder, name, ".pdf");
   path = free.path;
   if (path.empty()) return noNameError(free, folder, kPdfError);
-  if (!platform::makePDF(address::baseUrl() + "print?k=" + app.token, path).empty()) {
+  Printing printing(app, std::move(set));
+  if (!platform::makePDF(address::baseUrl() + "print?k=" + printing.key(), path).empty()) {
     dropEmpty(path);
     return kPdfError;
   }
@@ -76,10 +106,7 @@ std::string savePdf(const App& app, const std::string& folder, const std::string
 }  // namespace
 
 Operation saveFileOperation(App& app, const std::string& kind) {
-  // PDF exports run one at a time: the browser prints whatever puzzle is
-  // stored when it loads the print page, so each export keeps its own
-  // puzzle stored until its browser has finished.
-  static std::mutex exporting;
+  static ExportLine exports(kWaitingExports);
   return [&app, kind](Reply& out, const Request& request) {
     Body body = request.readBody(kSetLimit);
     std::optional<PuzzleSet> read = readPuzzles(body.bytes);
@@ -87,19 +114,25 @@ Operation saveFileOperation(App& app, const std::string& kind) {
     body = Body{};  // up to 1 MiB, no longer needed while the browser prints
     auto set = std::make_shared<const PuzzleSet>(std::move(*read));
 
-    std::unique_lock<std::mutex> turn(exporting, std::defer_lock);
-    if (kind == "pdf") turn.lock();
     {
       std::lock_guard lock(app.mu);
       app.last = set;
     }
+    std::optional<std::unique_lock<std::mutex>> turn;
+    if (kind == "pdf") {
+      turn = exports.join();
+      if (!turn) return std::string(kBusyError);
+      // Nobody waits for this one any more: it is not started.
+      if (request.clientGone()) return std::string(kPdfError);
+    }
     const std::string folder = platform::outputDir();
     if (!platform::createFolders(folder)) return kFolderError + folder;
 
-    const std::string name = fileName(*set);
+    const std::string name =
+        fileName(*set, platform::namesCountUtf16() ? NameUnits::utf16Units : NameUnits::utf8Bytes);
     std::string path;
     std::string error;
-    if (kind == "pdf") error = savePdf(app, folder, name, path);
+    if (kind == "pdf") error = savePdf(app, set, folder, name, path);
     else if (kind == "html") error = saveNew(folder, name, ".html", solveFile(*set), path);
     else error = saveDocx(*set, folder, name, path);
     if (!error.empty()) return error;

@@ -5,7 +5,9 @@
 // open connections, the longest-idle kept-alive one is closed to make room.
 // The library parses requests and writes replies; the connection loop and
 // the socket reads and writes under it are ours, and reach into the library
-// only through http_internals.h.
+// only through http_internals.h. Every reply is bounded by what the handler
+// made: ranges are not served (the whole reply goes out), and a connection
+// closes after an error reply.
 #include "server/http.h"
 
 #include <algorithm>
@@ -41,7 +43,23 @@ struct BodyNotWhole {};
 // client or the request is done, so a small reply leaves in one packet.
 class Connection final : public httplib::Stream {
  public:
-  Connection(socket_t sock, ConnectionCap::Seat& seat) : sock_(sock), seat_(seat) {}
+  Connection(socket_t sock, ConnectionCap::Seat& seat)
+      : sock_(sock), seat_(seat), sameUser_(platform::peerIsSameUser(static_cast<long long>(sock))) {}
+
+  // Whether the program at the other end runs as this program's user; asked
+  // once, when the connection was accepted.
+  bool sameUser() const { return sameUser_; }
+
+  // Whether the client has closed its end while its request is being served.
+  bool clientGone() const {
+    if (start_ < end_) return false;  // it sent more: it is there
+    if (internals::waitForInput(sock_, std::chrono::milliseconds(0)) <= 0) return false;
+    char byte;
+    return ::recv(sock_, &byte, 1, MSG_PEEK) <= 0;  // its end, or a reset
+  }
+
+  // Set once an error reply has been written: the connection closes after it.
+  bool closeAfterReply = false;
 
   // From now, the request's headers have kHeaderLimit to arrive; when they
   // do not, the library still answers 400.
@@ -152,6 +170,7 @@ class Connection final : public httplib::Stream {
 
   socket_t sock_;
   ConnectionCap::Seat& seat_;
+  bool sameUser_;
   std::optional<Clock::time_point> deadline_;
   bool silentOnExpiry_ = false;
   bool expired_ = false;
@@ -160,6 +179,22 @@ class Connection final : public httplib::Stream {
   size_t start_ = 0, end_ = 0;
   std::string out_;
 };
+
+// The connection whose request this thread serves; the library's handlers
+// run on the connection's own thread.
+thread_local Connection* current = nullptr;
+
+// What the program never serves, taken off a request before it is routed. A
+// range would have the library build one copy of the reply per range (the
+// page is 230 KB; a request may name thousands), so the whole reply goes out
+// instead, as HTTP allows. A multipart body is read as the bytes it is,
+// which no operation takes for JSON, instead of by the library's form
+// parser, which the handlers do not set up.
+void takeOffUnserved(httplib::Request& in) {
+  in.ranges.clear();
+  in.headers.erase("Range");
+  if (in.is_multipart_form_data()) in.headers.erase("Content-Type");
+}
 
 // The library's server with our connection loop. Its own loop polls every
 // idle connection every 10 ms, restarts the header limit at every read and
@@ -177,15 +212,21 @@ class Server final : public internals::ServerWithOwnLoop {
     {
       ConnectionCap::Seat seat(cap_, static_cast<long long>(sock));
       Connection connection(sock, seat);
+      current = &connection;
       // A new connection's first request starts with the connection.
       connection.limitHeaders();
       for (;;) {
         bool closed = false;
-        bool ok = serveRequest(connection, closed, [&connection] { connection.limitBody(); });
+        bool ok = serveRequest(connection, closed, [&connection](httplib::Request& in) {
+          connection.limitBody();
+          takeOffUnserved(in);
+        });
         if (!connection.flush() || !ok || closed || connection.expired()) break;
+        if (connection.closeAfterReply) break;
         if (!connection.awaitRequest()) break;
         connection.limitHeaders();
       }
+      current = nullptr;
     }
     internals::shutDown(sock);
     internals::closeSocket(sock);
@@ -220,6 +261,8 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
   request.path = in.path;
   request.query = rawQuery(in.target);
   request.host = in.get_header_value("Host");
+  request.sameUser = current && current->sameUser();
+  request.clientGone = [] { return current && current->clientGone(); };
   request.header = [&in](const std::string& name) { return in.get_header_value(name); };
   request.queryValue = [&in](const std::string& name) { return in.get_param_value(name); };
   bool read = false;
@@ -267,8 +310,7 @@ void serveOne(const Handler& handler, const httplib::Request& in, httplib::Respo
   out.status = reply.status;
   const auto& shared = reply.sharedBody;
   // A shared body is written from where it lies, without a copy per reply.
-  // Range requests take the library's own way, which cuts a copy.
-  bool fromShared = shared && !shared->empty() && !in.has_header("Range");
+  bool fromShared = shared && !shared->empty();
   std::string type;
   for (auto& [name, value] : reply.headers) {
     if (fromShared && name == "Content-Type") type = value;
@@ -303,8 +345,21 @@ HttpServer::HttpServer() : impl_(std::make_unique<Impl>()) {
   server.set_idle_interval(3600, 0);
   // Connections stay open for as long as their clients keep them, so the
   // library's "Keep-Alive: timeout=5, max=5" would be untrue.
-  server.set_post_routing_handler(
-      [](const httplib::Request&, httplib::Response& out) { out.headers.erase("Keep-Alive"); });
+  // After an error reply (the handlers' own, or the library's for a request
+  // it cannot read) the connection is closed, and the reply says so.
+  server.set_post_routing_handler([](const httplib::Request&, httplib::Response& out) {
+    out.headers.erase("Keep-Alive");
+    if (out.status >= 400) {
+      if (!out.has_header("Connection")) out.set_header("Connection", "close");
+      if (current) current->closeAfterReply = true;
+    }
+  });
+  // Nothing of an exception's text reaches the client.
+  server.set_exception_handler([](const httplib::Request&, httplib::Response& out, std::exception_ptr) {
+    out.status = 500;
+    out.headers.clear();
+    out.set_content("internal error\n", "text/plain; charset=utf-8");
+  });
 }
 
 HttpServer::~HttpServer() = default;

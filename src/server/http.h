@@ -21,6 +21,10 @@ struct Request {
   std::string path;   // decoded, as the client sent it
   std::string query;  // raw, without the "?"
   std::string host;
+  // The program at the other end runs as this program's own user.
+  bool sameUser = false;
+  // Whether the client has closed its connection while this request waits.
+  std::function<bool()> clientGone = [] { return false; };
   // First value of a header field (names match in any letter case), or "".
   std::function<std::string(const std::string& name)> header;
   // First decoded value of a query parameter, or "".

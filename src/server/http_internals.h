@@ -73,8 +73,13 @@ class ServerWithOwnLoop : public httplib::Server {
 
   // One request read from `stream` and answered on it: false when the
   // connection cannot serve another; `closed` when the client asked to close.
-  bool serveRequest(httplib::Stream& stream, bool& closed, const std::function<void()>& headersRead) {
-    return process_request(stream, false, closed, [&headersRead](httplib::Request&) { headersRead(); });
+  // `headersRead` gets the parsed request before it is routed, and may change
+  // it: the library has already taken its Range header apart into `ranges`,
+  // and reads a multipart body by its Content-Type (hostile.test.mjs, rows
+  // 1 and 8).
+  bool serveRequest(httplib::Stream& stream, bool& closed,
+                    const std::function<void(httplib::Request&)>& headersRead) {
+    return process_request(stream, false, closed, headersRead);
   }
 
  private:

@@ -57,14 +57,20 @@ Handler studioHandler(std::string filledStudio) {
 
 Handler printHandler(App& app, std::string filledPrint) {
   return [&app, filled = std::move(filledPrint)](const Request& request, Reply& out) {
-    if (!sameToken(request.queryValue("k"), app.token)) {
-      errorReply(out, 403, "forbidden");
-      return;
-    }
+    // The token shows the last record posted; an export's own key, its record.
+    const std::string key = request.queryValue("k");
+    bool known = sameToken(key, app.token);
     std::shared_ptr<const PuzzleSet> last;
     {
       std::lock_guard lock(app.mu);
-      last = app.last;
+      if (known) last = app.last;
+      for (const auto& [exportKey, record] : app.printing) {
+        if (sameToken(key, exportKey)) known = true, last = record;
+      }
+    }
+    if (!known) {
+      errorReply(out, 403, "forbidden");
+      return;
     }
     if (!last) {
       errorReply(out, 404, kNotFound);

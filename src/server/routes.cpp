@@ -75,7 +75,9 @@ Handler handler(App& app) {
       {"/api/open", guard(app, openOperation())},
   };
   return [studio, routes](const Request& request, Reply& out) {
-    if (!allowedHost(request.host)) {
+    // Only the user's own programs: the token in the page and on a browser's
+    // command line would otherwise admit every account of the machine.
+    if (!request.sameUser || !allowedHost(request.host)) {
       errorReply(out, 403, "forbidden");
       return;
     }

@@ -34,7 +34,9 @@ const record = (n) => puzzle({ grid: grid(n, (r, c) => ALL[(r * 5 + c * 3) % ALL
 async function open(n) {
   const name = `/b${served.size}`;
   served.set(name, printPage(record(n)));
-  const context = await session.browser.newContext({ deviceScaleFactor: 2, viewport: { width: 900, height: 1200 } });
+  // The test's own measuring (a style of its own, pictures read back through fetch) is not the
+  // page's, which its security policy would refuse.
+  const context = await session.browser.newContext({ deviceScaleFactor: 2, viewport: { width: 900, height: 1200 }, bypassCSP: true });
   const page = await context.newPage();
   await page.goto(server.base + name);
   return { page, context };

@@ -44,7 +44,7 @@ const mm = (px) => px * 25.4 / 96;
 
 test('the template holds each of its placeholders once and no other', () => {
   const found = readTemplate('print.html').match(/__[A-Z]+__/g).sort();
-  assert.deepEqual(found, ['__CREDITJSON__', '__EMBLEM__', '__PAGECSS__', '__PRINTJS__', '__PUZZLE__']);
+  assert.deepEqual(found, ['__CREDITJSON__', '__EMBLEM__', '__PAGECSS__', '__PRINTJS__', '__PUZZLE__', '__SCRIPTDIGESTS__', '__STYLEDIGESTS__']);
 });
 
 for (const solution of [false, true]) {
@@ -271,7 +271,7 @@ for (const [query, prints] of autoCases) {
 test('the program serves the posted puzzle at /print, drawn the same way', { skip: !existsSync(BIN) && 'no build' }, async () => {
   const program = await session.start();
   try {
-    const credit = JSON.parse(/\bCREDIT = (".*?");\n/.exec(program.page)[1]);
+    const credit = JSON.parse(/<script type="application\/json" id="run">(.*?)<\/script>/.exec(program.page)[1]).credit;
     const title = 'חגי תשרי </script><b>';
     const reply = await api(program, '/api/print', JSON.stringify({ ...SMALL, title }));
     assert.equal(reply.status, 200);

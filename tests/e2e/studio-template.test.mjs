@@ -10,7 +10,7 @@ import { WEB, PAGES, readWeb, readTemplate, assembledPage } from './lib/template
 
 const EXPECTED = {
   __TOKEN__: 1, __PAGECSS__: 1, __STUDIOJS__: 1, __EMBLEM__: 4, __LOGO__: 2,
-  __CREDITJSON__: 1, __TITLE__: 3, __VERSION__: 1, __PUZZLE__: 0,
+  __CREDITJSON__: 1, __TITLE__: 3, __VERSION__: 1, __PUZZLE__: 0, __SCRIPTDIGESTS__: 1, __STYLEDIGESTS__: 1,
 };
 
 // What a run fills, per assembled page.

@@ -1,7 +1,8 @@
 // Fuzz target: a puzzle title as it becomes the name of a saved file, and
 // the numbering that picks a free name. A name must be valid text of 1 to 60
 // characters that Windows accepts in a folder: no separator or other
-// forbidden character, no device name. The files made with it must land
+// forbidden character, nothing invisible, no device name, and short enough
+// in bytes for the file system. The files made with it must land
 // directly in the puzzles folder, under exactly the names expected.
 #include <dirent.h>
 #include <unistd.h>
@@ -94,7 +95,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (char32_t c : chars) {
     require(c >= 0x20 && std::u32string_view(U"<>:\"/\\|?*").find(c) == std::u32string_view::npos,
             "the name holds no separator, control or other character Windows refuses");
+    require(!(c >= 0x7F && c <= 0x9F) && !(c >= 0x200B && c <= 0x200F) && !(c >= 0x202A && c <= 0x202E) &&
+                !(c >= 0x2066 && c <= 0x2069) && c != 0xFEFF,
+            "the name holds no other control, direction control or zero-width character");
   }
+  // With " (999)", the longest extension and ".part", within 255 bytes.
+  require(name.size() + 16 <= 255, "the name leaves room within the file system's limit");
   require(chars.front() != U' ' && chars.front() != U'.', "the name begins with neither space nor full stop");
   require(!isDevice(chars), "the name is no device name");
 

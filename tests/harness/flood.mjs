@@ -26,7 +26,8 @@ export async function flood(count, port = PORT) {
     socket.on('error', () => {});
     socket.on('close', () => { closed++; });
     socket.resume();  // replies are read and dropped
-    socket.write(`GET /nothing HTTP/1.1\r\nHost: ${HOST}\r\n\r\n`);
+    // Answered without an error (a redirect): an error reply would close it.
+    socket.write(`GET //nothing HTTP/1.1\r\nHost: ${HOST}\r\n\r\n`);
     sockets.push(socket);
   }
   return {

@@ -6,7 +6,13 @@ import path from 'node:path';
 
 // The arguments the program must give the browser for a PDF, in order;
 // the paths as the program names them.
-export function pdfArguments(sandbox, target, token) {
+// The key that a PDF export's print address carries (48 hexadecimal
+// characters, its own, never the token), from the export's arguments.
+export function printKey(args) {
+  return /^http:\/\/127\.0\.0\.1:47820\/print\?k=([0-9a-f]{48})$/.exec(args.at(-1) ?? '')?.[1];
+}
+
+export function pdfArguments(sandbox, target, key) {
   return [
     ...sandbox.browserExtra,
     '--headless=new',
@@ -16,7 +22,7 @@ export function pdfArguments(sandbox, target, token) {
     `--user-data-dir=${sandbox.shown(path.join(sandbox.dir('cache'), 'Velorin', 'pdf'))}`,
     '--virtual-time-budget=4000',
     `--print-to-pdf=${sandbox.shown(target)}.part`,
-    `http://127.0.0.1:47820/print?k=${token}`,
+    `http://127.0.0.1:47820/print?k=${key}`,
   ];
 }
 

@@ -15,6 +15,9 @@ function status(pid, task = null) {
 // Resident memory in KiB (VmRSS).
 export function rssKiB(pid) { return parseInt(status(pid).VmRSS, 10); }
 
+// The most resident memory the process has had, in KiB (VmHWM).
+export function peakKiB(pid) { return parseInt(status(pid).VmHWM, 10); }
+
 export function threadCount(pid) { return parseInt(status(pid).Threads, 10); }
 
 // User plus system CPU time of the whole process, threads that ended

@@ -89,11 +89,13 @@ describe('connections', () => {
     connection.socket.destroy();
   });
 
-  test('requests sent together on one connection are all answered, in order', async () => {
+  test('requests sent together on one connection are all answered, in order, up to an error reply, which closes it', async () => {
     const connection = await open();
-    connection.socket.write(get('/') + get() + get('/print'));
-    assert.deepEqual(await replies(connection, 3), [200, 404, 403]);
-    connection.socket.destroy();
+    connection.socket.write(get('/') + get('/') + get() + get('/print'));
+    assert.deepEqual(await replies(connection, 3), [200, 200, 404]);
+    for (let waited = 0; connection.closedAt === null && waited < 100; waited++) await sleep(50);
+    assert.notEqual(connection.closedAt, null, 'closed after the 404');
+    assert.deepEqual(await replies(connection, 3), [200, 200, 404], 'and nothing after it');
   });
 
   test('a body that trickles in within 10 s of its headers is served', { timeout: 30_000 }, async () => {

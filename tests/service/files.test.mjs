@@ -6,7 +6,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { useRealBrowser } from '../harness/chromium.mjs';
 import { api, request } from '../harness/http.mjs';
-import { pdfArguments, pdfLines, pdfPages } from '../harness/pdf.mjs';
+import { pdfArguments, pdfLines, pdfPages, printKey } from '../harness/pdf.mjs';
 import { Sandbox, stop, WINDOWS } from '../harness/program.mjs';
 import { grid, puzzle } from '../harness/puzzles.mjs';
 import { sleep } from '../harness/sleep.mjs';
@@ -126,8 +126,11 @@ describe('PDF export with fake browsers', () => {
       assert.equal(await printedTitle(program), json(title), 'the print page shows the new puzzle');
       assert.deepEqual(filesOf(sandbox, title), size === null ? [] : [`${title}.pdf`], 'nothing under the real name nor .part');
       if (size !== null) assert.equal(statSync(target).size, size);
-      assert.deepEqual(sandbox.calls('browser'), browser !== null && browser !== 'not a program'
-        ? [pdfArguments(sandbox, target, program.token)] : []);
+      const calls = sandbox.calls('browser');
+      const key = calls.length === 1 ? printKey(calls[0]) : undefined;
+      if (browser !== null && browser !== 'not a program') assert.notEqual(key ?? program.token, program.token, 'a key of its own, not the token');
+      assert.deepEqual(calls, browser !== null && browser !== 'not a program'
+        ? [pdfArguments(sandbox, target, key)] : []);
     });
   }
 
@@ -196,10 +199,11 @@ describe('output names', () => {
   });
 
   test('saves of one title at once get different files', async () => {
-    for (const kind of ['docx', 'pdf']) {
-      const replies = await Promise.all(Array.from({ length: 6 }, () => save(program, kind, puzzle({ title: 'יחד' }))));
+    // PDF exports: one runs and four wait, the most the line takes.
+    for (const [kind, count] of [['docx', 6], ['pdf', 5]]) {
+      const replies = await Promise.all(Array.from({ length: count }, () => save(program, kind, puzzle({ title: 'יחד' }))));
       const names = replies.map((reply) => JSON.parse(reply.text).name).sort();
-      assert.equal(new Set(names).size, 6, names.join(', '));
+      assert.equal(new Set(names).size, count, names.join(', '));
       assert.deepEqual(filesOf(sandbox, 'יחד').filter((name) => name.endsWith(kind)), names);
       for (const name of names) assert.ok(statSync(path.join(sandbox.puzzlesFolder, name)).size >= 1000, name);
     }

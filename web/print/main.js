@@ -4,10 +4,12 @@
 import "../sheet/globals.js";
 import { sheetPages } from "../sheet/index.js";
 
-// One puzzle, or a class set: a list of its versions.
-const p = __PUZZLE__;
+// One puzzle, or a class set: a list of its versions, with the credit line, from the page's data
+// block, which the program fills for each request (data, not script).
+const run = JSON.parse(document.getElementById("run").textContent);
+const p = run.puzzle;
 const EMBLEM = "__EMBLEM__";
-const CREDIT = __CREDITJSON__;
+const CREDIT = run.credit;
 const versions = Array.isArray(p) ? p : [p];
 
 // Every version's puzzle sheet, then the solution sheets of those that have one, in order,

@@ -46,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"tab and line break inside are dropped", "א\tב\nג\rד", "אבגד"},
         Case{"no-break space inside stays", "א" + kNbsp + "ב", "א" + kNbsp + "ב"},
         Case{"other white space at the ends", "\u3000\u2028שם\u2003\u0085", "שם"},
-        Case{"delete and other characters above U+001F stay", "a\x7F" "b", "a\x7F" "b"},
+        Case{"delete and the C1 controls are dropped", "a\x7F" "b\u0085c\u009F" "d", "abcd"},
+        Case{"a right-to-left override cannot fake the extension", "evil\u202Elmth.exe", "evillmth.exe"},
+        Case{"direction marks, embeddings and isolates are dropped",
+             "\u200Ea\u200Fb\u202Ac\u202Bd\u202Ce\u202Df\u2066g\u2067h\u2068i\u2069\u061C", "abcdefghi"},
+        Case{"zero-width and other invisible characters are dropped",
+             "a\u200Bb\u200Cc\u200Dd\u2060e\uFEFFf\u00ADg\u2028h\u2029i\U000E0041", "abcdefghi"},
+        Case{"an invisible character before a full stop at the end does not shield it", "שם.\u200B", "שם"},
+        Case{"other characters above U+009F stay", "a\u00A9b\u05BCc", "a\u00A9b\u05BCc"},
         Case{"other control characters are dropped", std::string("a\x01\x1F" "b", 4), "ab"},
         Case{"a nul byte is dropped", std::string("a\0b", 3), "ab"},
         Case{"60 Hebrew letters stay whole", repeat(kAlef, 60), repeat(kAlef, 60)},
@@ -67,6 +74,37 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"COM without a digit is not a device", "COMX", "COMX"},
         Case{"a device name that the cut leaves alone", "aux" + std::string(57, ' ') + "tail", "_aux" + std::string(56, ' ')}),
     [](const testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+
+// The file system's limit of 255 on a name, with room kept for " (999)",
+// ".docx" and ".part": 239 of its units for the base name.
+TEST(FileNameTest, CutWithinTheFileSystemsLimitAtAWholeCharacter) {
+  const std::string apple = "\U0001F34E";             // 4 bytes, 2 UTF-16 units
+  const std::string thumb = "\U0001F44D\U0001F3FF";  // a hand and its skin tone: 8 bytes
+  const std::string pointed = "\u05D1\u05BC\u05B8";  // bet, dagesh, qamats: 6 bytes
+  const std::string selected = apple + "\U000E0100";   // with a variation selector: 8 bytes
+  struct LimitCase {
+    const char* why;
+    std::string title;
+    NameUnits units;
+    std::string base;
+  } cases[] = {
+      {"60 four-byte emoji: 240 bytes, cut to 59", repeat(apple, 60), NameUnits::utf8Bytes, repeat(apple, 59)},
+      {"60 four-byte emoji: 120 UTF-16 units, whole", repeat(apple, 60), NameUnits::utf16Units, repeat(apple, 60)},
+      {"a skin tone stays with its hand: 240 bytes, cut to 232", repeat(thumb, 30), NameUnits::utf8Bytes, repeat(thumb, 29)},
+      {"a variation selector stays with its character", repeat(selected, 30), NameUnits::utf8Bytes, repeat(selected, 29)},
+      {"Hebrew points count as characters of the 60, and fit", repeat(pointed, 21), NameUnits::utf8Bytes, repeat(pointed, 20)},
+      {"60 Hebrew letters: 120 bytes, whole", repeat(kAlef, 60), NameUnits::utf8Bytes, repeat(kAlef, 60)},
+  };
+  for (const LimitCase& c : cases) {
+    EXPECT_EQ(fileName(c.title, c.units), c.base) << c.why;
+  }
+  PuzzleSet set;
+  set.versions.resize(40);
+  for (Puzzle& p : set.versions) p.title = repeat(apple, 60);
+  const std::string name = fileName(set);
+  EXPECT_EQ(name, repeat(apple, 55) + " - 40 גרסאות") << "the versions' count is kept, the title cut";
+  EXPECT_LE(name.size() + std::string(" (999).docx.part").size(), 255u);
+}
 
 struct SetCase {
   std::string title;
