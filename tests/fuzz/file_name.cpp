@@ -105,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   require(!isDevice(chars), "the name is no device name");
 
   // The two first free names, created in an empty folder.
-  const std::string first = uniquePath(folder(), name, ".docx");
-  const std::string second = uniquePath(folder(), name, ".docx");
+  const std::string first = uniquePath(folder(), name, ".docx").path;
+  const std::string second = uniquePath(folder(), name, ".docx").path;
   require(first == platform::joinPath(folder(), name + ".docx"), "the plain name comes first");
   require(second == platform::joinPath(folder(), name + " (2).docx"), "then the name numbered 2");
   require(namesIn(folder()) == std::set<std::string>{name + ".docx", name + " (2).docx"},
