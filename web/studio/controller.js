@@ -1,6 +1,6 @@
 // The studio page's controller: builds and holds the puzzle or the class set, draws and scales
-// the preview of the version shown, prints and saves through the program, runs the terms dialog,
-// and wires it all up at load.
+// the preview of the version shown, prints and saves through the program, and wires the page up
+// when it starts (start, from main.js).
 import { CREDIT } from "./page.js";
 import {
   HINTS, LEVEL_NAMES, SHAPES, SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE, pointedOf,
@@ -18,6 +18,7 @@ import { openClassroom, closeClassroom } from "./classroom.js";
 import { makePages, previewPage, fitsPerPage, perPageNote, showPerPageHint } from "./per-page.js";
 import { leftOut, isStale, showStale, formSign, askStale, answerAsk } from "./stale.js";
 import { present } from "./records.js";
+import { closeAbout, isAccepted, startAbout, wireAbout } from "./about.js";
 
 // The last build: { versions: its records, pointed: the words typed with points }; the options the
 // records on screen show (buildOptions() at the build, with what has reached them since); and
@@ -28,7 +29,6 @@ let shownOptions = null;
 let puzzles = null;
 let shown = 0;
 let view = "puzzle";
-let accepted = false;
 // The preview at the stage's whole width, the form folded away: a readable sheet in a small window.
 let zoomed = false;
 // What the builds draw from: the page's random source, handed in at the start.
@@ -252,38 +252,6 @@ function showLevelHint() {
   $("levelHint").textContent = HINTS[checkedLevel()] || "";
 }
 
-// ---- about dialog and consent ----------------------------------------
-
-let aboutFrom = null;
-
-function openAbout(first) {
-  $("agreeRow").hidden = !first;
-  $("start").hidden = !first;
-  $("aboutX").hidden = first;
-  aboutFrom = document.activeElement;
-  $("about").hidden = false;
-  shield();
-  (first ? $("agree") : $("aboutX")).focus();
-}
-
-function closeAbout() {
-  if (!accepted || $("about").hidden) return;
-  $("about").hidden = true;
-  shield();
-  if (aboutFrom && aboutFrom.isConnected && aboutFrom !== document.body) aboutFrom.focus();
-}
-
-async function accept() {
-  try {
-    await call("/api/accept");
-  } catch {
-    return;
-  }
-  accepted = true;
-  aboutFrom = $("title");
-  closeAbout();
-}
-
 // ---- wiring ----------------------------------------------------------
 
 function live(id, event, change) {
@@ -440,17 +408,9 @@ function wireActions() {
   $("bank").addEventListener("change", showBankChoice);
 
   $("toastX").addEventListener("click", hideToast);
-  $("aboutBtn").addEventListener("click", () => openAbout(false));
-  $("aboutX").addEventListener("click", closeAbout);
-  $("about").addEventListener("click", (e) => {
-    if (e.target === $("about")) closeAbout();
-  });
-  $("agree").addEventListener("change", () => {
-    $("start").disabled = !$("agree").checked;
-  });
-  $("start").addEventListener("click", accept);
+  wireAbout();
   document.addEventListener("keydown", (e) => {
-    if (e.key !== "Escape" || !accepted) return;
+    if (e.key !== "Escape" || !isAccepted()) return;
     if (!$("staleAsk").hidden) {
       answerAsk(null);
       return;
@@ -486,7 +446,6 @@ export function start(pageRandom) {
   for (const [name, label] of SHAPES) $("shape").add(new Option(label, name, name === SHAPE_DEFAULT, name === SHAPE_DEFAULT));
 
   call("/api/state").then((state) => {
-    accepted = state.accepted === true;
     const kept = keptForm();
     if (kept) restore(kept);
     else if (state.draft !== undefined && state.draft !== null) restore(state.draft);
@@ -498,7 +457,7 @@ export function start(pageRandom) {
     showOptionsInUse();
     // The program gets what the browser kept, which also drops the kept copy.
     if (kept) sendDraft();
-    if (!accepted) openAbout(true);
+    startAbout(state.accepted === true);
   }, () => {});
 
   // Back after a gap: what was typed meanwhile goes to the program now.
