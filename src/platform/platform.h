@@ -28,8 +28,10 @@ std::string outputDir();
 // when there is no browser. Never reports failure.
 void openApp(const std::string& url);
 
-// Opens a file, folder or URL with the user's default program.
-void openPath(const std::string& target);
+// Opens a file, folder or URL with the user's default program. False when
+// the shell could not hand it on (no program for it, a file that is gone, no
+// opener to start); never waits for the program it starts.
+bool openPath(const std::string& target);
 
 // Fills the buffer from the system's cryptographic random source; false
 // when the source cannot deliver.

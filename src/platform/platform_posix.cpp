@@ -209,14 +209,16 @@ std::string outputDir() {
   return joinPath(documents, "תפזורות");
 }
 
-void openPath(const std::string& target) {
+// Only the start is known here: what the opener then makes of the target
+// is its own affair, and waiting for it could take as long as it likes.
+bool openPath(const std::string& target) {
 #ifdef __APPLE__
   const char* opener = "open";
 #else
   const char* opener = "xdg-open";
 #endif
   std::string program = findOnPath(opener);
-  if (!program.empty()) startDetached(program, {target});
+  return !program.empty() && startDetached(program, {target});
 }
 
 bool secureRandom(unsigned char* buffer, std::size_t size) {

@@ -351,9 +351,9 @@ std::string outputDir() {
 // chose for it exactly, whatever the code page for programs that are not
 // Unicode (rundll32's url.dll has only an ANSI entry, where Hebrew under an
 // English Windows, and an emoji under any, become question marks).
-void openPath(const std::string& target) {
+bool openPath(const std::string& target) {
   const ShellProcedures& shell = shellProcedures();
-  if (!shell.shellExecuteEx) return;
+  if (!shell.shellExecuteEx) return false;
   // Shell extensions that an open may go through are COM objects.
   const bool com = shell.comInitializeEx && shell.comUninitialize &&
                    SUCCEEDED(shell.comInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
@@ -365,8 +365,11 @@ void openPath(const std::string& target) {
   info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
   info.lpFile = wtarget.c_str();
   info.nShow = SW_SHOWNORMAL;
-  shell.shellExecuteEx(&info);
+  // False for a target with no program associated, one that is gone, or a
+  // program that would not start.
+  const bool opened = shell.shellExecuteEx(&info) != FALSE;
   if (com) shell.comUninitialize();
+  return opened;
 }
 
 bool secureRandom(unsigned char* buffer, std::size_t size) {

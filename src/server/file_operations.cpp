@@ -28,6 +28,12 @@ const char* const kPdfError =
 // print dialog's PDF saving can still go elsewhere.
 const char* const kRefusedWayOut = "או להשתמש בכפתור ההדפסה, לבחור \"שמירה כ-PDF\" ולשמור במקום אחר. התיקייה: ";
 const char* const kBusyError = "יש כבר כמה קובצי PDF בהכנה. כדאי לחכות שיסתיימו ולנסות שוב.";
+// When the shell could not open what was asked (no program for that kind
+// of file, a file moved away since it was saved): where to find it instead.
+const char* const kOpenFileError =
+    "לא הצלחנו לפתוח את הקובץ. אפשר לפתוח אותו בעצמכם מהתיקייה \"תפזורות\" שבתוך \"מסמכים\".";
+const char* const kOpenFolderError =
+    "לא הצלחנו לפתוח את התיקייה. אפשר לפתוח אותה בעצמכם: התיקייה \"תפזורות\" נמצאת בתוך \"מסמכים\".";
 const size_t kOpenLimit = 4096;
 // Exports that may wait while one runs.
 const size_t kWaitingExports = 4;
@@ -150,8 +156,10 @@ Operation openOperation() {
     const std::string root = platform::outputDir();
     const std::optional<std::string> target = openTarget(root, received);
     if (!target) return std::string("forbidden");
-    platform::createFolders(platform::cleanPath(root));
-    platform::openPath(*target);
+    const std::string folder = platform::cleanPath(root);
+    platform::createFolders(folder);
+    // Below the folder the page opens only the files it saved.
+    if (!platform::openPath(*target)) return std::string(*target == folder ? kOpenFolderError : kOpenFileError);
     reply(out, "true");
     return std::string();
   };

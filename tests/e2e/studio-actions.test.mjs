@@ -126,6 +126,26 @@ test('saving through the program: the Word file is written and opened; a failed 
   await dismiss();
 });
 
+test('a file or folder that the system cannot open is reported, and where to find it', async () => {
+  await page.click('#docx');
+  await message();
+  session.sandbox.remove('opener');
+  try {
+    const cases = [
+      ['#toastBtns >> text=פתיחת הקובץ', 'לא הצלחנו לפתוח את הקובץ. אפשר לפתוח אותו בעצמכם מהתיקייה "תפזורות" שבתוך "מסמכים".'],
+      ['#folder', 'לא הצלחנו לפתוח את התיקייה. אפשר לפתוח אותה בעצמכם: התיקייה "תפזורות" נמצאת בתוך "מסמכים".'],
+    ];
+    for (const [button, shown] of cases) {
+      await page.click(button);
+      await page.locator('#toast.bad').waitFor();
+      assert.deepEqual(await message(), { text: shown, bad: true, buttons: [] }, button);
+      await dismiss();
+    }
+  } finally {
+    session.sandbox.fake('opener');
+  }
+});
+
 test('a message with buttons stays 15 s, one without 6 s, and a new one restarts the time', async () => {
   const timed = await session.browser.newPage();
   await timed.clock.install({ time: new Date('2026-01-01T08:00:00Z') });

@@ -49,6 +49,10 @@ case "$action" in
       for class in velorin.test.opened Folder Directory http; do
         printf '\n[HKEY_CLASSES_ROOT\\%s\\shell\\open\\command]\n@="%s"\n' "$class" "$opener"
       done
+      # After the command, Wine's folder class also talks to its own file
+      # manager by DDE, which the recorder does not answer, so the shell
+      # would report every folder it opened as failed.
+      printf '\n[-HKEY_CLASSES_ROOT\\Folder\\shell\\open\\ddeexec]\n'
     } >"$root/open-with-recorder.reg"
     wine regedit /S "$(winepath -w "$root/open-with-recorder.reg")" >>"$root/wineboot.log" 2>&1
     echo "Wine prefix made in $((SECONDS - began)) s: $WINEPREFIX (ANSI code page $(code_page))"

@@ -16,6 +16,8 @@ const SAVE_ERROR = 'לא הצלחנו לשמור את הקובץ. אולי הו�
 const PDF_ERROR = 'לא הצלחנו ליצור PDF. אפשר להשתמש בכפתור ההדפסה ולבחור "שמירה כ-PDF".\n';
 const FOLDER_ERROR = 'לא הצלחנו ליצור את התיקייה ';
 const FORBIDDEN = 'forbidden\n';
+const OPEN_FILE_ERROR = 'לא הצלחנו לפתוח את הקובץ. אפשר לפתוח אותו בעצמכם מהתיקייה "תפזורות" שבתוך "מסמכים".\n';
+const OPEN_FOLDER_ERROR = 'לא הצלחנו לפתוח את התיקייה. אפשר לפתוח אותה בעצמכם: התיקייה "תפזורות" נמצאת בתוך "מסמכים".\n';
 
 const json = (record) => JSON.stringify(record);
 const reverse = (text) => [...text].reverse().join('');
@@ -360,6 +362,54 @@ describe('/api/open', () => {
       assert.equal(reply.status, 200, name);
       assert.equal(reply.text, 'true\n', name);
       assert.ok(existsSync(sandbox.puzzlesFolder), `${name}: the folder exists`);
+      assert.deepEqual(await sandbox.callsOnce('opener', 1), [sandbox.openerArguments(target)], name);
+    }
+  });
+});
+
+// What the shell could not open is told, for the file and for the folder;
+// an opener that is there again opens as before. On Linux only the start of
+// the opener is known; under Wine the real shell judges the target.
+describe('/api/open when the shell cannot open it', () => {
+  let sandbox, program, root, saved;
+  before(async () => {
+    sandbox = new Sandbox();
+    root = sandbox.shown(sandbox.puzzlesFolder);
+    program = await sandbox.start();
+    saved = JSON.parse((await save(program, 'docx', puzzle({ title: 'לפתיחה' }))).text).path;
+  });
+  after(() => stop(program));
+
+  const file = (name) => sandbox.native(`${root}/${name}`);
+  // [case, the opener's state, body, the reply]
+  const cases = () => [
+    ['no opener to start, the folder', 'missing', '{}', OPEN_FOLDER_ERROR],
+    ['no opener to start, a saved file', 'missing', json({ path: saved }), OPEN_FILE_ERROR],
+    ['an opener that is not a program, the folder', 'not a program', json({ path: root }), OPEN_FOLDER_ERROR],
+    ['an opener that is not a program, a saved file', 'not a program', json({ path: saved }), OPEN_FILE_ERROR],
+    ...(sandbox.windows ? [
+      ['a file that is gone', 'recorder', json({ path: file('נמחק.docx') }), OPEN_FILE_ERROR],
+      ['a file of a type no program opens', 'recorder', json({ path: file('רשימה.velorin-none') }), OPEN_FILE_ERROR],
+    ] : []),
+  ];
+
+  test('a failure is an error in Hebrew; nothing is told as opened', async () => {
+    writeFileSync(path.join(sandbox.puzzlesFolder, 'רשימה.velorin-none'), 'x');
+    for (const [name, opener, body, text] of cases()) {
+      if (opener === 'missing') sandbox.remove('opener');
+      else if (opener === 'not a program') sandbox.fake('opener', 'not a program');
+      else sandbox.fake('opener');
+      const reply = await api(program, '/api/open', body);
+      assert.deepEqual([reply.status, reply.text], [400, text], name);
+    }
+  });
+
+  test('with the opener back, the same targets open and the reply is true', async () => {
+    sandbox.fake('opener');
+    for (const [name, body, target] of [['the folder', '{}', root], ['the saved file', json({ path: saved }), saved]]) {
+      sandbox.forgetCalls();
+      const reply = await api(program, '/api/open', body);
+      assert.deepEqual([reply.status, reply.text], [200, 'true\n'], name);
       assert.deepEqual(await sandbox.callsOnce('opener', 1), [sandbox.openerArguments(target)], name);
     }
   });

@@ -211,11 +211,9 @@ async function printPuzzle() {
   }
 }
 
-// Its outcome is not shown, unless the program is not there to open anything.
+// A success shows nothing (the file or folder comes up by itself); a failure says where to find it.
 function openPath(path) {
-  call("/api/open", path ? { path } : {}).catch((err) => {
-    if (err.link) showCallError(err);
-  });
+  call("/api/open", path ? { path } : {}).catch(showCallError);
 }
 
 // The overlay takes the focus away from the page; it comes back to the saved file's button, or
