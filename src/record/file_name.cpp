@@ -94,12 +94,17 @@ std::string fileName(std::string_view title) {
 
 std::string fileName(const PuzzleSet& set) {
   std::string name = fileName(set.versions.front().title);
-  if (set.versions.size() >= 2) {
-    name += " - ";
-    name += std::to_string(set.versions.size());
-    name += " גרסאות";
-  }
-  return name;
+  if (set.versions.size() < 2) return name;
+  // A title that already says it ("כיתה ד - 30 גרסאות", or "- 3 רמות" for the set of the
+  // three levels) does not say it twice.
+  const std::string count = " - " + std::to_string(set.versions.size());
+  if (name.ends_with(count + " גרסאות")) return name;
+  const auto& v = set.versions;
+  const bool ownLevels = std::all_of(v.begin(), v.end(), [&](const Puzzle& p) {
+    return std::count_if(v.begin(), v.end(), [&](const Puzzle& q) { return q.level == p.level; }) == 1;
+  });
+  if (ownLevels && name.ends_with(count + " רמות")) return name;
+  return name + count + " גרסאות";
 }
 
 }  // namespace velorin

@@ -12,7 +12,8 @@ namespace velorin {
 std::string fileName(std::string_view title);
 
 // The base name of a set's files: its title's, followed by " - N גרסאות"
-// (N in digits) when it holds two or more versions.
+// (N in digits) when it holds two or more versions and the title does not
+// already end so (or with " - N רמות").
 std::string fileName(const PuzzleSet& set);
 
 }  // namespace velorin
