@@ -8,7 +8,7 @@
 // Gives: readingIndex, floorsFor, completes, STEPS, SHORT, attemptSpaces, attemptSpace, tryBuild,
 // Gives: longReadAgain, gridOf, addDecoys, fill, countIn, letterIndex, countCodes, hebrew,
 // Gives: hebrewOrder, insideOthers, floorsOf, repeatedWords, repeatedCodes, pairNotes, readNotes,
-// Gives: placeable, placeWords, DROP_SLACK, fillTested, makePuzzle, startSize, OFF_SHAPE
+// Gives: placeable, placeWords, droppedNote, holdingSize, DROP_SLACK, fillTested, makePuzzle, startSize, OFF_SHAPE
 
 // Directions (dr, dc) of each level, in this order; column 0 is drawn on the right, so dc = 1 reads
 // right to left. The hard list is all eight; decoys and the uniqueness test use it on every level.
@@ -51,7 +51,19 @@ const NOTE = {
   few: "צריך לפחות שתי מילים.",
   long: (shows) => (shows.length === 1 ? "לא נכנסה כי היא ארוכה מהלוח: " : "לא נכנסו כי הן ארוכות מהלוח: ") +
     NOTE.items(shows) + ". אפשר לבחור לוח גדול יותר.",
-  drop: (show) => "המילה \"" + show + "\" לא נכנסה ללוח בגודל הזה.",
+  // Entries in Latin letters alone: the board has Hebrew letters only.
+  latin: (shows) => "הלוח בנוי מאותיות עבריות, ולכן " + (shows.length === 1
+    ? "המילה באותיות לועזיות לא נכנסה: "
+    : "המילים באותיות לועזיות לא נכנסו: ") + NOTE.items(shows) + ".",
+  markers: (kind) => (kind === "bullets" ? "הוסרו התבליטים מהרשימה." : "הוסרו מספרי השורות מהרשימה."),
+  // The words left off a full board of n × n, all in one sentence; `fits` is the size that holds
+  // them all, or 0 when there is none to choose.
+  dropped: (shows, n, fits) => (shows.length === 1
+    ? "המילה " + NOTE.items(shows) + " לא נכנסה ללוח של " + n + " × " + n + "."
+    : "המילים " + NOTE.items(shows.slice(0, -1)) + " ו" + NOTE.items(shows.slice(-1)) +
+      " לא נכנסו ללוח של " + n + " × " + n + ".") +
+    (fits > 0 ? " אפשר לבחור לוח של " + fits + " × " + fits + ", שבו " + (shows.length === 1 ? "היא נכנסת" : "כולן נכנסות") +
+      ", או להוריד מילים." : " אפשר להוריד מילים."),
   // Words longer than every line of a shape at the chosen size; `fits` is the nearest size whose
   // shape holds them, or 0 when none does.
   shapeLong: (shows, shape, size, fits) => (shows.length === 1
@@ -809,6 +821,8 @@ function pairNotes(list) {
 // can show once each.
 function readNotes(read) {
   const notes = [];
+  if (read.markers) notes.push(NOTE.markers(read.markers));
+  if (read.latin) notes.push(NOTE.latin(read.latin));
   if (read.skipped.length > 0) notes.push(NOTE.short(read.skipped));
   if (read.extra > 0) notes.push(NOTE.extra(read.extra));
   notes.push(...pairNotes(read.list));
@@ -881,6 +895,19 @@ function placeWords(words, n, level, grow, drops, shape) {
   return { b, n, words, dropped };
 }
 
+// The one note on the words that placeWords dropped from `words` on its board of placed.n.
+function droppedNote(words, placed, level, shape) {
+  return NOTE.dropped(placed.dropped, placed.n, holdingSize(words, placed.n, level, shape));
+}
+
+// A size of the list above n (up to 20) that holds all the words, or 0: one above the first where
+// a placement of them all succeeds, since on that first size a build still drops a word about half
+// the time.
+function holdingSize(words, n, level, shape) {
+  for (let m = n + 1; m <= 20; m++) if (placeWords(words, m, level, false, 0, shape).b !== null) return Math.min(20, m + 1);
+  return 0;
+}
+
 // How many words more than the most a failed attempt placed, beyond the next one, are still tried
 // when words are dropped: how far an attempt gets varies, and a list a few words longer than any
 // attempt placed may still go in. With 3, lists of short words, whose attempts vary most, keep as
@@ -921,12 +948,14 @@ function makePuzzle(read, form) {
   for (const w of words) total += w.letters.length;
   const n = size > 0 ? size : startSize(words, total, level, form.shape);
   const placed = placeWords(words, n, level, size === 0, 40, form.shape);
-  for (const show of placed.dropped) notes.push(NOTE.drop(show));
   if (placed.b === null) {
+    if (placed.dropped.length > 0) notes.push(droppedNote(words, placed, level, form.shape));
     notes.push(NOTE.fail);
     return failed();
   }
   const { grid, tested, repeated } = fillTested(placed.b, placed.words, level, finals);
+  // After the filling, so that looking for the size that holds every word leaves the puzzle as it is.
+  if (placed.dropped.length > 0) notes.push(droppedNote(words, placed, level, form.shape));
   if (!tested) notes.push(NOTE.twice(repeated));
   const puzzle = {
     title: String(form.title).trim(),

@@ -8,11 +8,11 @@
 // The controller calls makeSet(read, form) to build, and versionLabel(i) for the switcher. With one
 // version in the same-level mode, no message and no clues makeSet is makePuzzle itself, draw for
 // draw, and gives { notes, puzzles: [its puzzle] }.
-// Takes: CLUE_MAX, NOTE, startSize, hebrewOrder, readNotes, placeable, placeWords, fillTested,
+// Takes: CLUE_MAX, NOTE, startSize, hebrewOrder, readNotes, placeable, placeWords, holdingSize, fillTested,
 // Takes: makePuzzle, messageText, messageLetters, messageSizes, setLevels, messageFit,
 // Takes: MESSAGE_NOTE, messageNotes, sizesFor, messageBuild, messageBoard
 // Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, versionName, setHideLevel, CLUE_NOTE, makeSet,
-// Gives: makeVersions, plainVersions, messageVersions, distinct, mostSame
+// Gives: makeVersions, plainVersions, droppedNotes, messageVersions, distinct, mostSame
 
 // The level's name, which is also the version's label in level mode.
 const LEVEL_NAMES = { easy: "קלה", medium: "בינונית", hard: "קשה" };
@@ -175,17 +175,32 @@ function plainVersions(words, levels, count, form, notes, prefixes) {
       }
       if (placed.b === null) placed = distinct(() => placeWords(words, n, level, false, 40, shape), cores);
     }
-    drops[v] = placed.dropped;
+    drops[v] = { placed, level };
     if (placed.b === null) {
-      drops.forEach((shows, u) => notes.push(...shows.map((show) => prefixes[u] + NOTE.drop(show))));
+      notes.push(...droppedNotes(drops, words, shape, prefixes));
       notes.push(prefixes[v] + NOTE.fail);
       return null;
     }
     const { grid, repeated } = fillTested(placed.b, placed.words, level, finals);
     cores.push({ level, grid, places: placed.b.places, words: placed.words, repeated, mask: placed.b.mask });
   }
-  drops.forEach((shows, v) => notes.push(...shows.map((show) => prefixes[v] + NOTE.drop(show))));
+  notes.push(...droppedNotes(drops, words, shape, prefixes));
   return cores;
+}
+
+// Each version's note on the words it dropped, after every version is built (holdingSize tries
+// larger boards, and so leaves the versions' draws as they were); the board that holds them all is
+// looked for once for each level and size.
+function droppedNotes(drops, words, shape, prefixes) {
+  const out = [];
+  const sizes = new Map();
+  drops.forEach(({ placed, level }, v) => {
+    if (placed.dropped.length === 0) return;
+    const key = level + placed.n;
+    if (!sizes.has(key)) sizes.set(key, holdingSize(words, placed.n, level, shape));
+    out.push(prefixes[v] + NOTE.dropped(placed.dropped, placed.n, sizes.get(key)));
+  });
+  return out;
 }
 
 // The versions with a message: every version's free cells spell the letters. In level mode each
