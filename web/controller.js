@@ -8,7 +8,8 @@
 // Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom, SHAPES,
 // Takes: SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE, makePages, previewPage, perPageChoice, fitsPerPage,
 // Takes: perPageNote, showPerPageHint, sameVersions, showOptionsInUse, leftOut, markBuilt, isStale,
-// Takes: showStale, formSign, askStale, answerAsk, pointedOf, withPoints, setHideLevel
+// Takes: showStale, formSign, askStale, answerAsk, pointedOf, withPoints, setHideLevel, showTitleCount,
+// Takes: pasteTitle
 // Gives: puzzles, shown, view, accepted, zoomed, pointed, BUSY_TEXT, busy, build, makeClicked, sent, draw,
 // Gives: drawn, sheetOf, drawAhead, forget, SHEET_PX, stageRoom, fit, setZoom, setView, showSwitch, step,
 // Gives: upToDate, printPuzzle, openPath, saveAs, showLevelHint, aboutFrom, openAbout, closeAbout, accept,
@@ -293,7 +294,11 @@ function editPuzzles(change) {
   draw();
 }
 
-live("title", "input", () => editPuzzles((p) => { p.title = $("title").value.trim(); }));
+live("title", "input", () => {
+  showTitleCount();
+  editPuzzles((p) => { p.title = $("title").value.trim(); });
+});
+$("title").addEventListener("paste", pasteTitle);
 live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
 // Neither sheet shows the solution option, so there is nothing to redraw.
 live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
@@ -427,6 +432,7 @@ $("bank").addEventListener("click", (e) => {
   if (e.target === $("bank")) closeBank();
 });
 $("bank").addEventListener("change", showBankChoice);
+$("bankCount").addEventListener("input", showBankChoice);
 
 $("toastX").addEventListener("click", hideToast);
 $("aboutBtn").addEventListener("click", () => openAbout(false));
@@ -476,6 +482,7 @@ call("/api/state").then((state) => {
   showCluesHint();
   showPerPageHint(sameVersions());
   updateCount();
+  showTitleCount();
   showMessageFit();
   showOptionsInUse();
   // The program gets what the browser kept, which also drops the kept copy.
