@@ -5,6 +5,7 @@ import test from "node:test";
 import assert from "node:assert/strict";
 import { load, plain } from "./harness.mjs";
 import { PASTED, NUMBERS_NOTE, BULLETS_NOTE } from "./pasted-lists.mjs";
+import { cutPaste } from "../../web/studio/title.js";
 
 const W = load({ seed: 3 });
 const FORM = { level: "medium", finals: true, size: 0, title: "", showList: true, solution: true };
@@ -50,5 +51,23 @@ test("markers in clue mode are taken out too; the note once", () => {
 test("without markers, tabs or Latin entries, the result has no new member", () => {
   for (const text of ["כלב\nחתול", "1. שלום\nבית\nספר", "-ים\nמלח"]) {
     assert.deepEqual(Object.keys(W.parseWords(text, true)), ["list", "skipped", "extra"], text);
+  }
+});
+
+test("a title pasted into a field of 60: cut after its last whole word, never inside a pair", () => {
+  const long = "תפזורת חגים לתלמידי בית הספר היסודי בשכונה שלנו, כיתה ד׳ שלוש";
+  const cases = [
+    // [before, pasted, after, text, cut]
+    ["", "חנוכה", "", "חנוכה", null],
+    ["", long.slice(0, 60), "", long.slice(0, 60), null],
+    ["", long, "", "תפזורת חגים לתלמידי בית הספר היסודי בשכונה שלנו, כיתה ד׳", "word"],
+    ["כיתה ד: ", "שלום עולם", "", "שלום", "word"],
+    ["", "שורה ראשונה\nשורה שנייה", "", "שורה ראשונה שורה שנייה", null],
+    ["", "א".repeat(70), "", "א".repeat(60), "hard"],
+    ["", "א".repeat(59) + "🍎🍎", "", "א".repeat(59), "hard"],
+  ];
+  for (const [before, pasted, after, text, cut] of cases) {
+    const max = before === "" ? 60 : 12;
+    assert.deepEqual(cutPaste(before, pasted, after, max), { text, cut }, pasted.slice(0, 20));
   }
 });
