@@ -23,7 +23,7 @@ const CASES = [
   ["40 words of 8, hard, automatic", "hard", 0, () => randomWords(seeded(1248), 40, 8), true,
     [1, 6916, "fe2a18288f333bc8"], [2, 5560, "7ca9885643a86a16"]],
   ["40 words of 8, hard, fixed 12×12 (drops)", "hard", 12, () => randomWords(seeded(1248), 40, 8), true,
-    [1, 51792, "7bba37270af6a555"], [2, 48884, "291e317b9ce796c1"]],
+    [1, 51792, "6398b8952867938c"], [2, 48884, "0410c15ed222e21c"]],
   ["20 words of 7, easy, fixed 10×10 (drops)", "easy", 10, () => randomWords(seeded(627), 20, 7), false,
     [1, 4771, "a8a7ee56b0fbece0"], [2, 4877, "1aed83f2d5a45b12"]],
   ["8 words of 3 to 10, medium, fixed 8×8 (too long)", "medium", 8, () => randomWords(seeded(255), 8, (i) => 3 + i), true,

@@ -182,7 +182,7 @@ test("drops: a fixed board too small for all words keeps the longest ones that f
     // One note names them all, the 7-letter word first, and the board that holds them all.
     assert.equal(r.notes.length, 1, plain(r.notes).join("\n"));
     const fits = dropped(r.notes[0], sorted.slice(kept).reverse(), 8);
-    assert.ok(fits > 8 && fits <= 20, r.notes[0]);
+    assert.ok(fits > 8 && fits <= 22, r.notes[0]);
     assert.equal(r.puzzle.grid.length, 8);
     const all = make(load({ seed }), text.join("\n"), { size: fits, level: "medium" });
     assert.equal(all.placed.length, sorted.length, `all ${sorted.length} words on ${fits} × ${fits}`);

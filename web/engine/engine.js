@@ -897,12 +897,12 @@ export function droppedNote(random, words, placed, level, shape) {
   return NOTE.dropped(placed.dropped, placed.n, holdingSize(random, words, placed.n, level, shape));
 }
 
-// A size of the list above n (up to 20) that holds all the words, or 0: one above the first where
-// a placement of them all succeeds, since on that first size a build still drops a word about half
-// the time.
+// A size of the list above n (up to 22, its largest and where an automatic board stops growing)
+// that holds all the words, or 0: one above the first where a placement of them all succeeds,
+// since on that first size a build still drops a word about half the time.
 export function holdingSize(random, words, n, level, shape) {
-  for (let m = n + 1; m <= 20; m++) {
-    if (placeWords(random, words, m, level, false, 0, shape).b !== null) return Math.min(20, m + 1);
+  for (let m = n + 1; m <= 22; m++) {
+    if (placeWords(random, words, m, level, false, 0, shape).b !== null) return Math.min(22, m + 1);
   }
   return 0;
 }
