@@ -26,10 +26,10 @@ test("each pasted list gives its words and, when markers were taken out, one not
 });
 
 test("the Latin entries' reason: one sentence, each entry isolated, apart from the too short ones", () => {
-  const r = W.makePuzzle(W.parseWords("dog\nכלב\nApple\nתפוח\nUSA\nא", true), FORM);
+  const r = W.makePuzzle(W.parseWords("dog\nכלב\nApple\nתפוח\nUSA\nא\ncafé\n× 2", true), FORM);
   assert.deepEqual(plain(r.notes), [
-    "הלוח בנוי מאותיות עבריות, ולכן המילים באותיות לועזיות לא נכנסו: \u2068dog\u2069, \u2068Apple\u2069, \u2068USA\u2069.",
-    "מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: \u2068א\u2069.",
+    "הלוח בנוי מאותיות עבריות, ולכן המילים באותיות לועזיות לא נכנסו: \u2068dog\u2069, \u2068Apple\u2069, \u2068USA\u2069, \u2068café\u2069.",
+    "מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: \u2068א\u2069, \u2068× 2\u2069.",
   ]);
 });
 

@@ -77,8 +77,8 @@ export function parseWords(text, finals, clues) {
 // maqaf (U+05BE), which joins two words as a hyphen does and stays as typed.
 const POINTS = /[\u0591-\u05BD\u05BF-\u05C7]/g;
 
-// A Latin letter, in an entry that has no Hebrew letter at all ("dog", "USA").
-const LATIN = /[A-Za-z\u00C0-\u024F]/;
+// A Latin letter (not × or ÷), in an entry that has no Hebrew letter at all ("dog", "USA", "café").
+const LATIN = /[A-Za-z\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u024F]/;
 
 // A line's list marker, with the spaces or tab after it, as Word and the teacher's keyboard
 // write them. Numbers: "1." "1)" "(1)" (a number followed only by a tab, from a table's first
