@@ -6,7 +6,7 @@
 
 #include "record/wire.h"
 #include "sample_puzzles.h"
-#include "server/solve_file.h"
+#include "solve/solve_file.h"
 
 namespace velorin {
 namespace {

@@ -4,8 +4,11 @@
 #                                         build in build-release/ (scripts/build.sh release)
 #   velorin-<version>-windows-x64.zip     velorin.exe from the Windows build
 #                                         (scripts/build-windows.sh) and the read-me
-# Usage: scripts/package.sh [--deb | --zip]   (both when neither is given)
-# VELORIN_WINDOWS_EXE names another velorin.exe for the zip.
+#   velorin-<version>-windows-x64-setup.exe   the per-user installer of the same
+#                                         velorin.exe and read-me (NSIS)
+# Usage: scripts/package.sh [--deb | --zip]   (both when neither is given; --zip
+# makes both Windows files)
+# VELORIN_WINDOWS_EXE names another velorin.exe for the zip and the installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,4 +50,7 @@ if [ $want_zip -eq 1 ]; then
   rm -f "$zip"
   (cd "$stage" && cmake -E tar cf "$zip" --format=zip velorin.exe README.txt)
   echo "dist/${zip##*/}"
+  setup=dist/velorin-${version}-windows-x64-setup.exe
+  bash packaging/windows/make-setup.sh "$version" "$exe" "$build/packaging/windows/README.txt" "$setup"
+  echo "$setup"
 fi

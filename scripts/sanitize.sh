@@ -22,12 +22,12 @@ status=0
   export ASAN_OPTIONS=log_path=$root/build-asan/reports/asan:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
   export UBSAN_OPTIONS=log_path=$root/build-asan/reports/ubsan:print_stacktrace=1:halt_on_error=1
   cd build-asan
-  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -j2 -E '^(web|e2e|windows_platform)$'
+  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -j2 -E '^(web|e2e/.*|windows_platform)$'
 ) || status=1
 (
   export TSAN_OPTIONS=log_path=$root/build-tsan/reports/tsan:second_deadlock_stack=1
   cd build-tsan
-  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -R '^service$'
+  bash ../scripts/private-network.sh ctest --output-on-failure --timeout 1500 -j2 -R '^service/'
 ) || status=1
 
 for report in build-asan/reports/* build-tsan/reports/*; do

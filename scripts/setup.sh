@@ -40,8 +40,13 @@ test_packages+=(lintian desktop-file-utils appstream iproute2)
 test_packages+=(clang libclang-rt-14-dev libexpat1-dev strace)
 # A second browser for the saved solving page, driven headless by puppeteer-core.
 test_packages+=(firefox-esr)
-windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
-  googletest wine wine64 iproute2)
+# chattr: a puzzles folder that even root cannot write into.
+test_packages+=(e2fsprogs)
+# nsis: makensis for the installer; locales: the Hebrew locale's source, from
+# which the tests make a Wine prefix of code page 1255; curl asks the
+# installed program for its studio.
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis
+  googletest wine wine64 iproute2 locales e2fsprogs curl)
 bench_packages=(wrk nginx-light hyperfine)
 image_packages=(librsvg2-bin webp pngquant pngcrush)
 

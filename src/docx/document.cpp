@@ -12,6 +12,7 @@
 #include "docx/text_runs.h"
 #include "docx/version_mark.h"
 #include "docx/word_list.h"
+#include "rules.h"
 
 namespace velorin {
 
@@ -24,9 +25,9 @@ using namespace geometry;
 constexpr const char* kPageBreak = R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)";
 
 std::string levelName(const std::string& level) {
-  if (level == "easy") return "קלה";
-  if (level == "hard") return "קשה";
-  return "בינונית";
+  if (level == "easy") return rules::kEasyName;
+  if (level == "hard") return rules::kHardName;
+  return rules::kMediumName;
 }
 
 // Two to a page, the page lies on its side: two A5 halves side by side.
@@ -90,19 +91,6 @@ std::string subtitle(const Puzzle& p, bool solution) {
 bool hasLabel(const Puzzle& p) { return p.label && !p.label->empty(); }
 
 std::string markKind(const Puzzle& p) { return hasLabel(p) && *p.label == levelName(p.level) ? "רמה" : "גרסה"; }
-
-std::string pageOf(const Puzzle& p, bool solution) {
-  std::string out;
-  const Sheet sheet{&p, solution, !solution && p.solution};
-  appendSheet(out, sheet, layOut(sheet));
-  return out;
-}
-
-std::string documentXML(const Puzzle& p) {
-  std::string out;
-  writeDocumentXML(std::span<const Puzzle>(&p, 1), [&out](std::string_view piece) { out += piece; });
-  return out;
-}
 
 void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put) {
   writeDocumentXML(versions, onePerPage(versions) ? laidOutSheets(versions) : std::vector<LaidOutSheet>{}, put);

@@ -28,17 +28,12 @@ std::string subtitle(const Puzzle& p, bool solution);
 bool hasLabel(const Puzzle& p);
 std::string markKind(const Puzzle& p);
 
-// One page's body: heading, subtitle, grid and, on the puzzle page only,
-// the word list or its sentence. For a validated puzzle.
-std::string pageOf(const Puzzle& p, bool solution);
-
-// The whole text of word/document.xml for a single puzzle: A4 portrait, right
-// to left, with the footer of the package on every page.
-std::string documentXML(const Puzzle& p);
-
-// The same for the versions of a set, in their order (see sheetsOf), handed
-// to `put` in pieces of about a page, so that the whole never has to be
-// held at once. One version gives the single puzzle's text. Versions with
+// The whole text of word/document.xml for the versions of a set, in their
+// order (see sheetsOf): A4 portrait, right to left, with the footer of the
+// package on every page; each page's body is its heading, subtitle, grid and,
+// on the puzzle page only, the word list or its sentence. It is handed to
+// `put` in pieces of about a page, so that the whole never has to be held at
+// once. One version gives the single puzzle's text. Versions with
 // a perPage go two or four to a page (cut_pages.h); two to a page, the
 // pages lie on their side.
 void writeDocumentXML(std::span<const Puzzle> versions, const std::function<void(std::string_view)>& put);

@@ -8,7 +8,6 @@
 #include "docx/geometry.h"
 #include "docx/markup.h"
 #include "docx/message.h"
-#include "docx/sheet.h"
 #include "docx/xml_text.h"
 
 namespace velorin {
@@ -94,12 +93,6 @@ class ShapeBorders {
 };
 
 }  // namespace
-
-std::string gridTable(const Puzzle& p, bool solution) {
-  std::string out;
-  appendGridTable(out, p, solution, layOut(Sheet{&p, solution, !solution && p.solution}).side);
-  return out;
-}
 
 void appendGridTable(std::string& out, const Puzzle& p, bool solution, int w) {
   const size_t n = p.grid.size();

@@ -51,6 +51,4 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues, int te
   return text;
 }
 
-geometry::PageText pageText(const Puzzle& p) { return sheetText(Sheet{&p, false, p.solution}, {}); }
-
 }  // namespace velorin

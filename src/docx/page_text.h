@@ -17,8 +17,4 @@ namespace velorin {
 geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues, int textSize = kFullTextSize,
                              int listSize = 0, bool measured = false);
 
-// The same for a single puzzle's puzzle page, which a page break ends when
-// its solution page follows.
-geometry::PageText pageText(const Puzzle& p);
-
 }  // namespace velorin

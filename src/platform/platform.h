@@ -44,11 +44,20 @@ std::string makePDF(const std::string& url, const std::string& target);
 // address and port must fail to bind while this one serves.
 void setListenerOptions(long long socket);
 
-// Creates an empty file at path unless anything is there already; false
-// when it exists or cannot be created. No two callers get the same path.
-// Files made by the program have mode 0644 and folders 0755, whatever the
-// umask, where the platform has modes.
-bool createNew(const std::string& path);
+// What createNew found: the file made, the name taken by something already
+// there, or the folder refusing a new file (no permission, a read-only
+// disk, Windows' controlled folder access, ...).
+enum class NewFile { created, taken, refused };
+
+// Creates an empty file at path unless anything is there already. No two
+// callers get the same path. Files made by the program have mode 0644 and
+// folders 0755, whatever the umask, where the platform has modes.
+NewFile createNew(const std::string& path);
+
+// For the message that a folder refused a new file: in Hebrew, what stopped
+// Velorin on this system and what the user may allow, ending in ", " before
+// the other ways out that the caller adds.
+std::string refusedFolderAdvice();
 
 // Creates a folder with all its missing parents; true when it is there
 // afterwards (also when it was there before).

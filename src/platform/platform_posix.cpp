@@ -222,12 +222,16 @@ bool secureRandom(unsigned char* buffer, std::size_t size) {
   return true;
 }
 
-bool createNew(const std::string& path) {
+NewFile createNew(const std::string& path) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return errno == EEXIST ? NewFile::taken : NewFile::refused;
   ::fchmod(fd, 0644);  // whatever the umask
   ::close(fd);
-  return true;
+  return NewFile::created;
+}
+
+std::string refusedFolderAdvice() {
+  return "אין ל-Velorin הרשאה לשמור קבצים בתיקייה. אפשר לתת ל-Velorin הרשאת כתיבה בתיקייה, ";
 }
 
 bool createFolders(const std::string& path) {

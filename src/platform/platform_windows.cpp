@@ -1,7 +1,8 @@
 // The platform seam on Windows: Microsoft Edge for the app window and the
-// PDF export, the shell (rundll32 url.dll) for opening paths, the known
+// PDF export, the shell (ShellExecuteExW) for opening paths, the known
 // Documents folder for the puzzles. Texts are UTF-8 throughout the program;
-// they become UTF-16 only here, at the calls into the W functions.
+// they become UTF-16 only here, at the calls into the W functions, and file
+// paths take the long-path prefix there when they need it.
 #ifndef _WIN32_WINNT
 #define _WIN32_WINNT 0x0A00
 #endif
@@ -15,9 +16,12 @@
 #include <winsock2.h>
 #include <windows.h>
 #include <bcrypt.h>
+#include <objbase.h>
+#include <shellapi.h>
 
 #include "platform/platform.h"
 #include "platform/clean_path.h"
+#include "platform/long_path.h"
 #include "platform/primitives.h"
 
 #include <algorithm>
@@ -52,6 +56,10 @@ std::string narrow(const wchar_t* text, std::size_t length) {
 }
 
 std::string narrow(const std::wstring& text) { return narrow(text.data(), text.size()); }
+
+// A path for the file calls: UTF-16, and past the old limit of 260
+// characters with the "\\?\" prefix.
+std::wstring filePath(const std::string& path) { return widen(extendedPath(path)); }
 
 // The system's text for an error code, without its line break.
 std::string systemMessage(DWORD code) {
@@ -103,32 +111,15 @@ std::string tempDir() {
 
 // A successful status query, of a file or a folder.
 bool exists(const std::string& path) {
-  return ::GetFileAttributesW(widen(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return ::GetFileAttributesW(filePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool isFile(const std::string& path) {
-  DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-// The first file called `name` in a folder on PATH, or "". The current
-// folder is not searched, so a stray rundll32.exe beside the user's files
-// is never started.
-std::string findOnPath(const std::string& name) {
-  std::string path = env("PATH");
-  std::size_t begin = 0;
-  while (begin <= path.size()) {
-    std::size_t end = path.find(';', begin);
-    if (end == std::string::npos) end = path.size();
-    std::string dir = path.substr(begin, end - begin);
-    if (dir.size() >= 2 && dir.front() == '"' && dir.back() == '"') dir = dir.substr(1, dir.size() - 2);
-    if (!dir.empty()) {
-      std::string candidate = joinPath(dir, name);
-      if (isFile(candidate)) return candidate;
-    }
-    begin = end + 1;
-  }
-  return "";
+// A full path on a drive or a share: what the program starts is named so,
+// never looked up on PATH, where a folder that anyone may write to could
+// stand before System32.
+bool isFullPath(const std::string& path) {
+  const std::size_t volume = volumeLength(path);
+  return volume > 2 || (volume == 2 && path.size() > 2 && (path[2] == '\\' || path[2] == '/'));
 }
 
 // Appends one argument so that CommandLineToArgvW gives it back unchanged:
@@ -155,15 +146,14 @@ void appendArgument(std::wstring& line, const std::wstring& arg) {
   line += L'"';
 }
 
-// Starts program (a full path, or a bare name looked up on PATH) with args,
-// never through a shell. No handle is inherited, so the child cannot hold
-// on to the service's listening socket. On success the caller owns the
-// handles in `info`; on failure `error` holds the start error.
+// Starts program (a full path) with args, never through a shell. No handle
+// is inherited, so the child cannot hold on to the service's listening
+// socket. On success the caller owns the handles in `info`; on failure
+// `error` holds the start error.
 bool start(const std::string& program, const std::vector<std::string>& args, bool hidden,
            DWORD flags, PROCESS_INFORMATION* info, std::string* error) {
-  std::string executable = program;
-  if (program.find_first_of("\\/:") == std::string::npos) executable = findOnPath(program);
-  if (executable.empty()) {
+  const std::string& executable = program;
+  if (!isFullPath(executable)) {
     if (error) *error = "start " + program + ": " + systemMessage(ERROR_FILE_NOT_FOUND);
     return false;
   }
@@ -202,10 +192,16 @@ bool launch(const std::string& program, const std::vector<std::string>& args, bo
 // only when the puzzles folder is first asked for.
 using GetKnownFolderPath = HRESULT(WINAPI*)(const GUID&, DWORD, HANDLE, wchar_t**);
 using TaskMemFree = void(WINAPI*)(void*);
+using ShellExecuteEx = BOOL(WINAPI*)(SHELLEXECUTEINFOW*);
+using ComInitializeEx = HRESULT(WINAPI*)(void*, DWORD);
+using ComUninitialize = void(WINAPI*)();
 
 struct ShellProcedures {
   GetKnownFolderPath getKnownFolderPath = nullptr;
   TaskMemFree taskMemFree = nullptr;
+  ShellExecuteEx shellExecuteEx = nullptr;
+  ComInitializeEx comInitializeEx = nullptr;
+  ComUninitialize comUninitialize = nullptr;
 };
 
 template <typename Procedure>
@@ -225,6 +221,9 @@ const ShellProcedures& shellProcedures() {
     ShellProcedures bound;
     bound.getKnownFolderPath = bind<GetKnownFolderPath>(L"shell32.dll", "SHGetKnownFolderPath");
     bound.taskMemFree = bind<TaskMemFree>(L"ole32.dll", "CoTaskMemFree");
+    bound.shellExecuteEx = bind<ShellExecuteEx>(L"shell32.dll", "ShellExecuteExW");
+    bound.comInitializeEx = bind<ComInitializeEx>(L"ole32.dll", "CoInitializeEx");
+    bound.comUninitialize = bind<ComUninitialize>(L"ole32.dll", "CoUninitialize");
     return bound;
   }();
   return procedures;
@@ -346,8 +345,26 @@ std::string outputDir() {
   return joinPath(documents, "תפזורות");
 }
 
+// The shell's own Unicode call: the path reaches the program that the user
+// chose for it exactly, whatever the code page for programs that are not
+// Unicode (rundll32's url.dll has only an ANSI entry, where Hebrew under an
+// English Windows, and an emoji under any, become question marks).
 void openPath(const std::string& target) {
-  launch("rundll32.exe", {"url.dll,FileProtocolHandler", target}, true);
+  const ShellProcedures& shell = shellProcedures();
+  if (!shell.shellExecuteEx) return;
+  // Shell extensions that an open may go through are COM objects.
+  const bool com = shell.comInitializeEx && shell.comUninitialize &&
+                   SUCCEEDED(shell.comInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+  const std::wstring wtarget = widen(target);
+  SHELLEXECUTEINFOW info{};
+  info.cbSize = sizeof info;
+  // Done before the call returns (the serving thread may end soon after);
+  // no message box of the shell's own.
+  info.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+  info.lpFile = wtarget.c_str();
+  info.nShow = SW_SHOWNORMAL;
+  shell.shellExecuteEx(&info);
+  if (com) shell.comUninitialize();
 }
 
 bool secureRandom(unsigned char* buffer, std::size_t size) {
@@ -362,12 +379,25 @@ bool secureRandom(unsigned char* buffer, std::size_t size) {
   return true;
 }
 
-bool createNew(const std::string& path) {
-  HANDLE file = CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+NewFile createNew(const std::string& path) {
+  HANDLE file = CreateFileW(filePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(file);
-  return true;
+  if (file != INVALID_HANDLE_VALUE) {
+    CloseHandle(file);
+    return NewFile::created;
+  }
+  const DWORD code = ::GetLastError();
+  if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) return NewFile::taken;
+  // Access is denied both by a folder that refuses new files and by a name
+  // that something holds (a folder of that name, a file being deleted).
+  return exists(path) ? NewFile::taken : NewFile::refused;
+}
+
+// The usual cause on Windows: Defender's controlled folder access, which
+// keeps programs it does not know out of Documents.
+std::string refusedFolderAdvice() {
+  return "Windows לא מאפשר ל-Velorin לשמור קבצים בתיקייה. אפשר לאשר את Velorin בהגדרה \"גישה מבוקרת "
+         "לתיקיות\" של אבטחת Windows, ";
 }
 
 bool createFolders(const std::string& path) {
@@ -375,26 +405,26 @@ bool createFolders(const std::string& path) {
   // harmlessly); folders have no mode here.
   for (std::size_t end = path.find_first_of("\\/", 1);; end = path.find_first_of("\\/", end + 1)) {
     const std::string folder = path.substr(0, end);
-    if (!folder.empty()) ::CreateDirectoryW(widen(folder).c_str(), nullptr);
+    if (!folder.empty()) ::CreateDirectoryW(filePath(folder).c_str(), nullptr);
     if (end == std::string::npos) break;
   }
-  DWORD attributes = ::GetFileAttributesW(widen(path).c_str());
+  DWORD attributes = ::GetFileAttributesW(filePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::optional<std::uintmax_t> fileSize(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!::GetFileAttributesExW(widen(path).c_str(), GetFileExInfoStandard, &data) ||
+  if (!::GetFileAttributesExW(filePath(path).c_str(), GetFileExInfoStandard, &data) ||
       (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
     return std::nullopt;
   }
   return (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-bool removeFile(const std::string& path) { return ::DeleteFileW(widen(path).c_str()) != 0; }
+bool removeFile(const std::string& path) { return ::DeleteFileW(filePath(path).c_str()) != 0; }
 
 std::optional<std::string> readFile(const std::string& path) {
-  HANDLE file = ::CreateFileW(widen(path).c_str(), GENERIC_READ,
+  HANDLE file = ::CreateFileW(filePath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return std::nullopt;
@@ -413,7 +443,7 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 std::string writeFile(const std::string& path, std::string_view bytes) {
-  HANDLE file = ::CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  HANDLE file = ::CreateFileW(filePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return "open " + path + ": " + systemMessage(::GetLastError());
   std::string error;
@@ -437,11 +467,11 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   std::string error = writeFile(temporary, bytes);
   // Write-through: the move is on disk when the call returns.
-  if (error.empty() && !::MoveFileExW(widen(temporary).c_str(), widen(path).c_str(),
+  if (error.empty() && !::MoveFileExW(filePath(temporary).c_str(), filePath(path).c_str(),
                                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     error = "rename " + temporary + ": " + systemMessage(::GetLastError());
   }
-  if (!error.empty()) ::DeleteFileW(widen(temporary).c_str());
+  if (!error.empty()) ::DeleteFileW(filePath(temporary).c_str());
   return error;
 }
 
@@ -487,9 +517,9 @@ std::unique_ptr<WatchedProcess> startWatched(const std::string& program,
 }
 
 std::string moveIntoPlace(const std::string& from, const std::string& to) {
-  const std::wstring wto = widen(to);
+  const std::wstring wto = filePath(to);
   ::DeleteFileW(wto.c_str());
-  if (!::MoveFileExW(widen(from).c_str(), wto.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+  if (!::MoveFileExW(filePath(from).c_str(), wto.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     return "rename " + from + " " + to + ": " + systemMessage(::GetLastError());
   }
   return "";

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules.h"
+
 namespace velorin {
 
 // The one error text for every puzzle that cannot be read or is not valid.
@@ -52,7 +54,7 @@ struct Puzzle {
 };
 
 // The largest board that large print fits on an A4 page.
-inline constexpr size_t kLargeMax = 10;
+inline constexpr size_t kLargeMax = rules::kLargeMostSize;
 
 inline bool isLarge(const Puzzle& p) { return p.large.value_or(false); }
 
@@ -62,7 +64,9 @@ bool isLetter(std::string_view cell);
 
 // The largest board that stays readable k to a page: its cells no smaller
 // than 5 mm on paper. Any size for one to a page.
-inline size_t largestBoard(int64_t perPage) { return perPage == 4 ? 12 : perPage == 2 ? 16 : 25; }
+inline size_t largestBoard(int64_t perPage) {
+  return perPage == 4 ? rules::kQuartersMostSize : perPage == 2 ? rules::kHalvesMostSize : 25;
+}
 
 // The words as the lists show them: with their points when given.
 inline const std::optional<std::vector<std::string>>& listedWords(const Puzzle& p) {

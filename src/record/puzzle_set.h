@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "record/puzzle.h"
+#include "rules.h"
 
 namespace velorin {
 
-inline constexpr size_t kMaxVersions = 40;
+inline constexpr size_t kMaxVersions = rules::kMostVersions;
 
 struct PuzzleSet {
   std::vector<Puzzle> versions;  // in order; each one valid on its own

@@ -1,6 +1,7 @@
 // The rules a posted puzzle must meet before anything prints it.
 #include "record/puzzle.h"
 #include "record/utf8.h"
+#include "rules.h"
 
 namespace velorin {
 namespace {
@@ -118,12 +119,12 @@ std::string Puzzle::valid() const {
     }
   }
   if (label && utf8::length(*label) > 20) return invalid;
-  if (message && utf8::length(*message) > 120) return invalid;
+  if (message && utf8::length(*message) > rules::kMessageMostLetters) return invalid;
   if (clues) {
     if (clues->size() > 60) return invalid;
     for (const auto& clue : *clues) {
       size_t length = trimmedLength(clue);
-      if (length == 0 || length > 60) return invalid;
+      if (length == 0 || length > rules::kClueMostLetters) return invalid;
     }
   }
   if (hideLevel && !*hideLevel) return invalid;

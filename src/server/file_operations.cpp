@@ -13,8 +13,8 @@
 #include "server/open_target.h"
 #include "server/operations.h"
 #include "server/replies.h"
-#include "server/solve_file.h"
 #include "server/unique_path.h"
+#include "solve/solve_file.h"
 
 namespace velorin {
 namespace {
@@ -23,7 +23,16 @@ const char* const kFolderError = "לא הצלחנו ליצור את התיקיי
 const char* const kSaveError = "לא הצלחנו לשמור את הקובץ. אולי הוא פתוח בתוכנה אחרת?";
 const char* const kPdfError =
     "לא הצלחנו ליצור PDF. אפשר להשתמש בכפתור ההדפסה ולבחור \"שמירה כ-PDF\".";
+// After the system's own advice for a folder that takes no new file: the
+// print dialog's PDF saving can still go elsewhere.
+const char* const kRefusedWayOut = "או להשתמש בכפתור ההדפסה, לבחור \"שמירה כ-PDF\" ולשמור במקום אחר. התיקייה: ";
 const size_t kOpenLimit = 4096;
+
+// The message for a name that could not be had: the folder refused, or
+// every name was taken.
+std::string noNameError(const FreePath& free, const std::string& folder, const char* taken) {
+  return free.refused ? platform::refusedFolderAdvice() + kRefusedWayOut + folder : std::string(taken);
+}
 
 // Removes a reserved name that a failed save left empty.
 void dropEmpty(const std::string& path) {
@@ -34,8 +43,9 @@ void dropEmpty(const std::string& path) {
 // extension) and `extension`.
 std::string saveNew(const std::string& folder, const std::string& name, const char* extension,
                     std::string_view bytes, std::string& path) {
-  path = uniquePath(folder, name, extension);
-  if (path.empty()) return kSaveError;
+  const FreePath free = uniquePath(folder, name, extension);
+  path = free.path;
+  if (path.empty()) return noNameError(free, folder, kSaveError);
   if (!platform::writeFile(path, bytes).empty()) {
     // Our own new file, half written: nothing of the user's is lost by removing it.
     platform::removeFile(path);
@@ -53,8 +63,9 @@ std::string saveDocx(const PuzzleSet& set, const std::string& folder, const std:
 
 // The browser prints the puzzle stored in app.
 std::string savePdf(const App& app, const std::string& folder, const std::string& name, std::string& path) {
-  path = uniquePath(folder, name, ".pdf");
-  if (path.empty()) return kPdfError;
+  const FreePath free = uniquePath(folder, name, ".pdf");
+  path = free.path;
+  if (path.empty()) return noNameError(free, folder, kPdfError);
   if (!platform::makePDF(address::baseUrl() + "print?k=" + app.token, path).empty()) {
     dropEmpty(path);
     return kPdfError;

@@ -1,7 +1,7 @@
 // The one place where the program reaches past cpp-httplib's public
 // interface; only http.cpp includes it. None of these is promised to stay as
 // it is from one version of the library to the next, so CMake accepts only
-// the version this was written against (cmake/httplib.cmake): an upgrade
+// the version this was written against (cmake/httplib-version.cmake): an upgrade
 // means reading each of them again in the new header.
 //
 // Each one names the service tests (tests/service/) that go through it.

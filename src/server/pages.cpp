@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "assets.h"
 #include "json/json_text.h"
 #include "record/credit.h"
 #include "record/wire.h"
@@ -70,8 +71,8 @@ Handler printHandler(App& app, std::string filledPrint) {
       return;
     }
     std::string text = filled;
-    size_t at = text.find("__PUZZLE__");
-    if (at != std::string::npos) text.replace(at, 10, wireJson(*last));
+    size_t at = text.find(assets::kPuzzlePlaceholder);
+    if (at != std::string::npos) text.replace(at, assets::kPuzzlePlaceholder.size(), wireJson(*last));
     page(out, std::make_shared<const std::string>(std::move(text)));
   };
 }

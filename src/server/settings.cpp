@@ -11,6 +11,10 @@
 namespace velorin {
 namespace {
 
+const char* const kSettingsError =
+    "לא הצלחנו לשמור את ההגדרות. אפשר להמשיך לעבוד, אבל בפתיחה הבאה של Velorin הטופס האחרון "
+    "ואישור התנאים לא יחזרו. התיקייה: ";
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -60,8 +64,12 @@ std::string encodeSettings(const Settings& settings) {
 
 std::string saveSettings(const Settings& settings) {
   const std::string path = settingsPath();
-  platform::createFolders(platform::parentPath(path));  // a failure shows in the write
-  return platform::replaceFile(path, encodeSettings(settings));
+  const std::string folder = platform::parentPath(path);
+  platform::createFolders(folder);  // a failure shows in the write
+  // The system's own text (English, with the temporary file's name) means
+  // nothing to the user; the change still stands in memory for this run.
+  if (platform::replaceFile(path, encodeSettings(settings)).empty()) return "";
+  return kSettingsError + folder;
 }
 
 }  // namespace velorin

@@ -12,7 +12,7 @@
 #include "assets.h"
 #include "property.h"
 #include "record/wire.h"
-#include "server/solve_file.h"
+#include "solve/solve_file.h"
 
 using namespace velorin;
 using fuzz::require;

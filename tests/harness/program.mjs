@@ -1,7 +1,8 @@
 // Runs the real velorin executable in a throw-away environment. The programs
 // it starts are fakes that write their arguments down, so it opens no real
 // window: the "browser" (Chromium and its kin on PATH, msedge.exe on Windows)
-// and the "opener" (xdg-open, rundll32.exe).
+// and the "opener" (xdg-open; on Windows the program that the shell opens
+// files, folders and web addresses with).
 //
 // On Linux the folders are a temporary folder's (linux.mjs). A VELORIN_BIN
 // ending in .exe is the Windows build, run under Wine (wine.mjs): there the

@@ -5,8 +5,9 @@
 // of its own: each one empties the program's folders in the prefix instead.
 // The fakes are one MinGW program of ours (VELORIN_RECORDER, built from
 // tests/service/windows/recorder.cpp), copied in as msedge.exe under the
-// Edge candidates and as rundll32.exe into a folder that WINEPATH puts
-// first on the program's PATH.
+// Edge candidates and as opener.exe, which the prefix's file types,
+// folders and web addresses open with (wine-prefix.sh): what the program
+// opens goes through the real shell.
 import { spawn } from 'node:child_process';
 import {
   copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync,
@@ -65,7 +66,7 @@ export class WindowsLayout {
 
   // The fake's executable for a name: "browser" is the first Edge candidate.
   exe(name) {
-    if (name === 'opener') return path.join(this.dir('bin'), 'rundll32.exe');
+    if (name === 'opener') return path.join(this.dir('bin'), 'opener.exe');
     const [, folder] = CANDIDATES.find(([variable]) => variable === (name === 'browser' ? CANDIDATES[0][0] : name));
     const root = folder ? path.join(this.drive, folder) : this.dir('cache');
     return path.join(root, 'Microsoft', 'Edge', 'Application', 'msedge.exe');
@@ -107,7 +108,7 @@ export class WindowsLayout {
 
   get browserExtra() { return []; }
 
-  openerArguments(target) { return ['url.dll,FileProtocolHandler', target]; }
+  openerArguments(target) { return [target]; }
 
   // drive_c/x/y as the program names it: C:\x\y.
   shown(file) {
@@ -118,13 +119,12 @@ export class WindowsLayout {
 
   native(text) { return text.replaceAll('/', '\\'); }
 
-  // Wine's own settings come from the test's environment; WINEPATH puts
-  // the fake opener first on the program's PATH.
+  // Wine's own settings come from the test's environment.
   env(extra) {
     const keep = ['WINEPREFIX', 'HOME', 'XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'WINEDEBUG',
-      'WINEDLLOVERRIDES', 'DISPLAY', 'LC_ALL', 'WINESERVER', 'WINELOADER'];
+      'WINEDLLOVERRIDES', 'DISPLAY', 'LC_ALL', 'LOCPATH', 'WINESERVER', 'WINELOADER'];
     const env = Object.fromEntries(keep.filter((name) => name in process.env).map((name) => [name, process.env[name]]));
-    return { ...env, PATH: '/usr/bin:/bin', WINEPATH: `C:\\${BIN_FOLDER}`, ...extra };
+    return { ...env, PATH: '/usr/bin:/bin', ...extra };
   }
 
   spawn(bin, env, prelude, stderr = 'ignore') {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Checks the Windows executable as Windows will see it: the GUI subsystem
-# (no console window when started from Explorer), the icon group and the
-# version record, and an import table that names only DLLs that every
-# Windows 10/11 has (no libstdc++-6.dll, libwinpthread-1.dll or zlib1.dll
-# beside it). Reads the file with the MinGW-w64 binutils; runs nothing.
+# (no console window when started from Explorer), the icon group, the
+# version record, the application manifest, and an import table that names
+# only DLLs that every Windows 10/11 has (no libstdc++-6.dll,
+# libwinpthread-1.dll or zlib1.dll beside it). Reads the file with the MinGW-w64 binutils; runs nothing.
 set -euo pipefail
 exe=${1:?usage: check-exe.sh velorin.exe VERSION}
 version=${2:?usage: check-exe.sh velorin.exe VERSION}  # the project's, as 1.2.3
@@ -33,8 +33,14 @@ for key in FileVersion ProductVersion; do
   grep -q "\"$key\", \"$version\"" <<<"$resources" || fail "no $key text $version"
 done
 grep -q '"OriginalFilename", "velorin.exe"' <<<"$resources" || fail "version record without its file name"
+# The application manifest: the user's own rights, Windows 10/11, long paths.
+manifest=$(grep -c 'RT_MANIFEST' <<<"$resources" || true)
+[ "$manifest" = 1 ] || fail "$manifest application manifests, not one"
+grep -q 'longPathAware.*>true<' <<<"$resources" || fail "the manifest does not declare long paths"
+grep -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' <<<"$resources" || fail "the manifest does not name Windows 10/11"
+grep -q 'requestedExecutionLevel level=""asInvoker""' <<<"$resources" || fail "the manifest asks for other rights than the user's"
 
 echo "imports: $(echo $imports)"
 echo "size: $(stat -c %s "$exe") bytes"
 [ $failed -eq 0 ] || exit 1
-echo "velorin.exe: GUI subsystem, icon and version record, system DLLs only"
+echo "velorin.exe: GUI subsystem, icon, version record and manifest, system DLLs only"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The Windows zip: scripts/package.sh --zip packs the Windows build's
-# velorin.exe (or VELORIN_WINDOWS_EXE's) with the read-me, and the zip holds
-# exactly those two files: the program unchanged, and a read-me in Hebrew and
-# English that Notepad shows right, naming the version, Edge and the folders.
+# The Windows zip and installer: scripts/package.sh --zip packs the Windows
+# build's velorin.exe (or VELORIN_WINDOWS_EXE's) with the read-me, and the zip
+# holds exactly those two files: the program unchanged, and a read-me in
+# Hebrew and English that Notepad shows right, naming the version, Edge, the
+# folders and the steps past SmartScreen. Beside it lies the installer, a
+# 64-bit program (tests/package/installer.sh runs it under Wine).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/package.sh --zip
@@ -22,7 +24,13 @@ assert readme.startswith(b"\xef\xbb\xbf"), "no byte-order mark"
 text = readme[3:].decode("utf-8")
 assert "\n" not in text.replace("\r\n", ""), "not every line ends in CR LF"
 for needed in (f"Velorin {version}", "Microsoft Edge", "velorin.exe", "תפזורות", "מסמכים",
-               r"%AppData%\Velorin\settings.json", r"%LocalAppData%\Velorin", "45"):
+               r"%AppData%\Velorin\settings.json", r"%LocalAppData%\Velorin", "45",
+               f"velorin-{version}-windows-x64-setup.exe", r"%LocalAppData%\Programs\Velorin",
+               '"מידע נוסף"', '"הפעל בכל זאת"', '"More info"', '"Run anyway"'):
     assert needed in text, f"the read-me does not mention {needed}"
 print(f"{archive}: velorin.exe and README.txt")
 PY
+setup=dist/velorin-${version}-windows-x64-setup.exe
+ls -l "$setup"
+x86_64-w64-mingw32-objdump -p "$setup" | grep -Eq '^Magic[[:space:]]+020b' || { echo "FAIL: $setup is not a 64-bit program" >&2; exit 1; }
+echo "$setup: a 64-bit installer"

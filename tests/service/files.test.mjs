@@ -340,8 +340,18 @@ describe('/api/open', () => {
     const saved = await save(program, 'docx', puzzle({ title: 'לפתיחה' }));
     const rows = [...allowed(), ['a saved file', json({ path: JSON.parse(saved.text).path }), sandbox.native(`${root}/לפתיחה.docx`)]];
     rmSync(documents, { recursive: true, force: true });
+    // The real shell opens only what is there: a target below the folder is
+    // made before its row (the rows before it have made the folder).
+    const makeTarget = (target) => {
+      const parts = target.slice(root.length).split(/[\\/]/).filter(Boolean);
+      if (!parts.length) return;
+      const file = path.join(sandbox.puzzlesFolder, ...parts);
+      if (path.extname(file)) writeFileSync(file, '');
+      else mkdirSync(file, { recursive: true });
+    };
     for (const [name, body, target] of rows) {
       sandbox.forgetCalls();
+      if (sandbox.windows) makeTarget(target);
       const reply = await api(program, '/api/open', body);
       assert.equal(reply.status, 200, name);
       assert.equal(reply.text, 'true\n', name);

@@ -119,7 +119,8 @@ describe('saving settings', () => {
     try {
       const reply = await api(program, '/api/accept');
       assert.equal(reply.status, 400);
-      assert.doesNotMatch(reply.text, /^true/);
+      // In Hebrew, naming the folder: never the system's own English text.
+      assert.equal(reply.text, `לא הצלחנו לשמור את ההגדרות. אפשר להמשיך לעבוד, אבל בפתיחה הבאה של Velorin הטופס האחרון ואישור התנאים לא יחזרו. התיקייה: ${sandbox.shown(path.join(sandbox.dir('config'), 'Velorin'))}\n`);
       assert.match((await api(program, '/api/state')).text, /^\{"accepted":true/);
       assert.equal(existsSync(sandbox.settingsFile), false);
     } finally {

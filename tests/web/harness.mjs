@@ -2,7 +2,14 @@
 // words, and readings of a record. Not a test file itself.
 import * as words from "../../web/engine/words.js";
 import * as shapes from "../../web/engine/shapes.js";
-import * as engine from "../../web/engine/engine.js";
+import * as draw from "../../web/engine/random.js";
+import * as levels from "../../web/engine/levels.js";
+import * as notes from "../../web/engine/notes.js";
+import * as readings from "../../web/engine/readings.js";
+import * as place from "../../web/engine/place.js";
+import * as fill from "../../web/engine/fill.js";
+import * as count from "../../web/engine/count.js";
+import * as puzzle from "../../web/engine/puzzle.js";
 import * as message from "../../web/engine/message.js";
 import * as messageBoard from "../../web/engine/message-board.js";
 import * as sets from "../../web/engine/sets.js";
@@ -28,7 +35,7 @@ export function seeded(seed) {
 export function load({ seed = 1, random } = {}) {
   const source = random || seeded(seed);
   const given = {};
-  for (const module of [words, shapes, engine, message, messageBoard, sets, large, points, solveLogic]) {
+  for (const module of [words, shapes, draw, levels, notes, readings, place, fill, count, puzzle, message, messageBoard, sets, large, points, solveLogic]) {
     for (const [name, value] of Object.entries(module)) {
       given[name] = draws(value) ? (...args) => value(source, ...args) : value;
     }

@@ -1,6 +1,6 @@
 // The pupils' sheets without the level, and the words with their points: what the word box and the
 // build give the records. The sheets and the documents that draw them are tested in Chromium
-// (tests/e2e/sheet-options.test.mjs) and in LibreOffice (tests/unit/docx).
+// (tests/e2e/studio-sheet-options.test.mjs) and in LibreOffice (tests/unit/docx).
 import test from "node:test";
 import assert from "node:assert/strict";
 import { load, plain } from "./harness.mjs";

@@ -3,7 +3,12 @@
 // and runs nothing at load; the studio builds with it, and the tests and benchmarks run it in Node.
 export { clean, parseWords, countLabel } from "./words.js";
 export { SHAPES, SHAPE_DEFAULT } from "./shapes.js";
-export { ABC, HINTS, shuffle, startSize, placeable, hebrewOrder, makePuzzle, countIn } from "./engine.js";
+export { shuffle } from "./random.js";
+export { HINTS, startSize } from "./levels.js";
+export { placeable, hebrewOrder } from "./notes.js";
+export { ABC } from "./fill.js";
+export { countIn } from "./count.js";
+export { makePuzzle } from "./puzzle.js";
 export { messageText, messageLetters, messageFit, lettersText, messageWays, messageNotes } from "./message.js";
 export { LEVEL_NAMES, VERSIONS_MAX, setHideLevel, makeSet } from "./sets.js";
 export { LARGE_MAX, LARGE_NOTE, makeLarge } from "./large.js";

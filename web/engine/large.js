@@ -6,11 +6,13 @@
 // It declares only functions and const tables and does nothing at load time. The controller calls
 // makeLarge in place of makeSet when the switch is on.
 import { makeSet } from "./sets.js";
-import { readNotes, placeable, startSize } from "./engine.js";
+import { readNotes, placeable } from "./notes.js";
+import { startSize } from "./levels.js";
 import { messageText } from "./message.js";
+import { RULES } from "../rules.js";
 
 // The largest board in large print (the sheet's letters are 0.7 of a cell: 12.46 mm at 10).
-export const LARGE_MAX = 10;
+export const LARGE_MAX = RULES.largeMostSize;
 
 export const LARGE_NOTE = {
   size: (n) => "באותיות גדולות הלוח יכול להיות לכל היותר " + LARGE_MAX + " × " + LARGE_MAX + ", ולכן לוח של " +

@@ -9,9 +9,12 @@
 // letters (tryBuild's `aim`), writes the message into them, and then moves words until every word
 // can be read exactly once: the free cells' letters depend on where every word lies, so the
 // uniqueness test cannot be passed by filling again, as a puzzle without a message does.
-import {
-  DIRS, rnd, tryBuild, floorsFor, repeatedWords, letterIndex, countCodes, OFF_SHAPE,
-} from "./engine.js";
+import { DIRS } from "./levels.js";
+import { rnd } from "./random.js";
+import { tryBuild } from "./place.js";
+import { floorsFor } from "./readings.js";
+import { repeatedWords, letterIndex, countCodes } from "./count.js";
+import { OFF_SHAPE } from "./fill.js";
 import { messageSizes } from "./message.js";
 import { shapeMask, shapeLines, shapeCells } from "./shapes.js";
 

@@ -12,11 +12,13 @@
 // X = L + m − C cells: at least none, at most what the words can reach (crossingRoom), on a board
 // no denser than DENSEST.
 import { clean } from "./words.js";
-import { placeable, DIRS } from "./engine.js";
+import { placeable } from "./notes.js";
+import { DIRS } from "./levels.js";
 import { shapeMask, shapeCells, longestLine } from "./shapes.js";
+import { RULES } from "../rules.js";
 
 // The longest message, in characters (the message box takes no more) and so in letters.
-const MESSAGE_MAX = 120;
+const MESSAGE_MAX = RULES.messageMostLetters;
 
 // The message as it is kept and shown: white space folded, trimmed, at most 120 characters.
 export function messageText(form) {

@@ -7,20 +7,23 @@
 // version in the same-level mode, no message and no clues makeSet is makePuzzle itself, draw for
 // draw, and gives { notes, puzzles: [its puzzle] }.
 import { CLUE_MAX } from "./words.js";
-import {
-  NOTE, startSize, hebrewOrder, readNotes, placeable, placeWords, holdingSize, fillTested, makePuzzle,
-} from "./engine.js";
+import { NOTE, hebrewOrder, readNotes, placeable } from "./notes.js";
+import { startSize } from "./levels.js";
+import { placeWords, holdingSize } from "./place.js";
+import { fillTested } from "./fill.js";
+import { makePuzzle } from "./puzzle.js";
 import {
   messageText, messageLetters, messageSizes, setLevels, messageFit, MESSAGE_NOTE, messageNotes,
 } from "./message.js";
 import { sizesFor, messageBuild, messageBoard } from "./message-board.js";
+import { RULES } from "../rules.js";
 
 // The level's name, which is also the version's label in level mode.
-export const LEVEL_NAMES = { easy: "קלה", medium: "בינונית", hard: "קשה" };
+export const LEVEL_NAMES = RULES.levels;
 
 // The most versions in a set, and how many times a version is redone when it repeats too many
 // placements of an earlier one (more than SAME_MOST of its words at the same place and direction).
-export const VERSIONS_MAX = 40;
+export const VERSIONS_MAX = RULES.mostVersions;
 const REDOS = 20;
 const SAME_MOST = 0.2;
 

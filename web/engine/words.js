@@ -1,9 +1,10 @@
 // Word input and normalisation: the word box's text becomes the list of words to hide.
 //
 // Pure: it declares only functions and const tables, touches no page and runs nothing at load.
+import { RULES } from "../rules.js";
 
 // Final letter -> base form.
-const FINALS = { "ך": "כ", "ם": "מ", "ן": "נ", "ף": "פ", "ץ": "צ" };
+export const FINALS = { "ך": "כ", "ם": "מ", "ן": "נ", "ף": "פ", "ץ": "צ" };
 
 // The grid letters of one entry, as a string: points, cantillation and every non-letter removed;
 // final forms folded to their base form unless `finals` is true.
@@ -106,7 +107,7 @@ export function listMarkers(text) {
 }
 
 // The longest clue, in code points (as the server counts characters).
-export const CLUE_MAX = 60;
+export const CLUE_MAX = RULES.clueMostLetters;
 
 // One line of the box in clue mode: split at the first "="; the clue keeps what was typed, its white
 // space folded, and so does the answer, its points too. { answer, clue (null when the line has no

@@ -11,45 +11,43 @@
 // a full sheet of the same board beside a long list turned the other way.
 import { drawSheet } from "./sheet.js";
 
-export const sheetPages = (function () {
-  var FIT = { 2: "translateY(148.5mm) rotate(-90deg) scale(" + Math.SQRT1_2 + ")", 4: "scale(0.5)" };
+var FIT = { 2: "translateY(148.5mm) rotate(-90deg) scale(" + Math.SQRT1_2 + ")", 4: "scale(0.5)" };
 
-  function perPageOf(versions) {
-    var k = versions[0] && versions[0].perPage;
-    return k === 2 || k === 4 ? k : 1;
-  }
+function perPageOf(versions) {
+  var k = versions[0] && versions[0].perPage;
+  return k === 2 || k === 4 ? k : 1;
+}
 
-  // [[{ puzzle, answers }]]: the slots of each page in order.
-  function slots(versions) {
-    var k = perPageOf(versions);
-    var copies = versions.length === 1 ? k : 1;
-    var all = [];
-    [false, true].forEach(function (answers) {
-      var part = [];
-      versions.forEach(function (v) {
-        if (answers && !v.solution) return;
-        for (var i = 0; i < copies; i++) part.push({ puzzle: v, answers: answers });
-      });
-      for (var at = 0; at < part.length; at += k) all.push(part.slice(at, at + k));
+// [[{ puzzle, answers }]]: the slots of each page in order.
+function slots(versions) {
+  var k = perPageOf(versions);
+  var copies = versions.length === 1 ? k : 1;
+  var all = [];
+  [false, true].forEach(function (answers) {
+    var part = [];
+    versions.forEach(function (v) {
+      if (answers && !v.solution) return;
+      for (var i = 0; i < copies; i++) part.push({ puzzle: v, answers: answers });
     });
-    return all;
-  }
+    for (var at = 0; at < part.length; at += k) all.push(part.slice(at, at + k));
+  });
+  return all;
+}
 
-  // One A4 page holding the sheets of its slots: a sheet as it is when one to a page.
-  function page(group, k, emblem, credit) {
-    if (k === 1) return drawSheet(group[0].puzzle, group[0].answers, emblem, credit);
-    var div = document.createElement("div");
-    div.className = "sheet sheets sheets--" + k;
-    group.forEach(function (slot) {
-      var cell = document.createElement("div");
-      cell.className = "sheets__slot";
-      var sheet = drawSheet(slot.puzzle, slot.answers, emblem, credit);
-      sheet.style.transform = FIT[k];
-      cell.appendChild(sheet);
-      div.appendChild(cell);
-    });
-    return div;
-  }
+// One A4 page holding the sheets of its slots: a sheet as it is when one to a page.
+function page(group, k, emblem, credit) {
+  if (k === 1) return drawSheet(group[0].puzzle, group[0].answers, emblem, credit);
+  var div = document.createElement("div");
+  div.className = "sheet sheets sheets--" + k;
+  group.forEach(function (slot) {
+    var cell = document.createElement("div");
+    cell.className = "sheets__slot";
+    var sheet = drawSheet(slot.puzzle, slot.answers, emblem, credit);
+    sheet.style.transform = FIT[k];
+    cell.appendChild(sheet);
+    div.appendChild(cell);
+  });
+  return div;
+}
 
-  return { perPageOf: perPageOf, slots: slots, page: page };
-})();
+export const sheetPages = { perPageOf: perPageOf, slots: slots, page: page };

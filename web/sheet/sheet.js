@@ -13,9 +13,10 @@
 // puzzle sheet leaves the level out and the solution names it; with pointedWords the word list and
 // the clue answers show the words with their points, while the grid holds the letters alone.
 import { board } from "./board.js";
+import { RULES } from "../rules.js";
 
 export function drawSheet(p, answers, emblem, credit) {
-  var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
+  var LEVELS = RULES.levels;
   var grid = p.grid || [];
   var words = p.words || [];
   var places = p.places || [];

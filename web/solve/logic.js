@@ -3,17 +3,15 @@
 //
 // Pure: it declares only functions and const tables, touches no page and runs nothing at load. The
 // studio page and the saved solving page both use it.
+import { FINALS } from "../engine/words.js";
 
 // The eight steps (dr, dc) a word can run in, counter-clockwise from "right to left along a row"
 // (column 0 stands on the right, so dc = +1 runs leftwards on the screen).
 const SOLVE_DIRS = [[0, 1], [-1, 1], [-1, 0], [-1, -1], [0, -1], [1, -1], [1, 0], [1, 1]];
 
-// Final letter -> base form: a word reads the same on a board filled with or without finals.
-const SOLVE_FINALS = { "ך": "כ", "ם": "מ", "ן": "נ", "ף": "פ", "ץ": "צ" };
-
 // The grid letters of a text: Hebrew letters and Latin capitals only, finals folded.
 export function solveFold(text) {
-  return String(text).replace(/[^\u05D0-\u05EAA-Z]/g, "").replace(/[ךםןףץ]/g, (f) => SOLVE_FINALS[f]);
+  return String(text).replace(/[^\u05D0-\u05EAA-Z]/g, "").replace(/[ךםןףץ]/g, (f) => FINALS[f]);
 }
 
 // A selection from the cell `start` ({ r, c }) towards a point `at` ({ y, x }) in cell units, y down

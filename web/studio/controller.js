@@ -3,13 +3,12 @@
 // and wires it all up at load.
 import { CREDIT } from "./page.js";
 import {
-  HINTS, LEVEL_NAMES, setHideLevel, SHAPES, SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE,
-  pointedOf, withPoints,
+  HINTS, LEVEL_NAMES, SHAPES, SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE, pointedOf,
 } from "../engine/index.js";
 import { warmUp } from "./warm-up.js";
 import {
-  $, isolate, hideToast, toast, focusToast, shield, checkedLevel, readWords, clampVersions,
-  showVersionMode, buildOptions, updateCount, showCluesHint, showMessageFit, showWarn, showBuilt,
+  $, isolate, hideToast, toast, focusToast, shield, checkedLevel, clampVersions, showVersionMode,
+  buildOptions, perPageChoice, updateCount, showCluesHint, showMessageFit, showWarn, showBuilt,
   sameVersions, showOptionsInUse,
 } from "./view.js";
 import { call, UNREAD, showCallError, startPings } from "./link.js";
@@ -17,20 +16,22 @@ import { sendDraft, resendDraft, saveDraft, keptForm, restore } from "./draft.js
 import { openBank, closeBank, useBank, showBankChoice, bankEdited } from "./bank.js";
 import { showTitleCount, pasteTitle } from "./title.js";
 import { openClassroom, closeClassroom } from "./classroom.js";
-import {
-  makePages, previewPage, perPageChoice, fitsPerPage, perPageNote, showPerPageHint,
-} from "./per-page.js";
-import { leftOut, markBuilt, isStale, showStale, formSign, askStale, answerAsk } from "./stale.js";
+import { makePages, previewPage, fitsPerPage, perPageNote, showPerPageHint } from "./per-page.js";
+import { leftOut, isStale, showStale, formSign, askStale, answerAsk } from "./stale.js";
+import { present } from "./records.js";
 
-// The versions built, in order (one for a single puzzle), and the one in the preview.
+// The last build: { versions: its records, pointed: the words typed with points }; the options the
+// records on screen show (buildOptions() at the build, with what has reached them since); and
+// those records (records.js), the versions in order (one for a single puzzle), and the one in the
+// preview.
+let built = null;
+let shownOptions = null;
 let puzzles = null;
 let shown = 0;
 let view = "puzzle";
 let accepted = false;
 // The preview at the stage's whole width, the form folded away: a readable sheet in a small window.
 let zoomed = false;
-// The words of the last build that were typed with points: shown text -> pointed text.
-let pointed = new Map();
 // What the builds draw from: the page's random source, handed in at the start.
 let random = null;
 
@@ -50,18 +51,16 @@ function busy(on, text) {
 // the notes change.
 function build() {
   const form = buildOptions();
-  const read = readWords();
   // Large print takes a whole page for each puzzle.
-  const result = form.large && perPageChoice() !== 1 ? { notes: [LARGE_NOTE.perPage], puzzles: null }
-    : (form.large ? makeLarge : makePages)(random, read, form);
+  const result = form.large && form.perPage !== 1 ? { notes: [LARGE_NOTE.perPage], puzzles: null }
+    : (form.large ? makeLarge : makePages)(random, form.read, form);
   showWarn(result.notes);
   if (result.puzzles === null) return;
-  puzzles = result.puzzles;
-  pointed = pointedOf(read.list);
-  withPoints(puzzles, pointed, $("keepPoints").checked);
+  built = { versions: result.puzzles, pointed: pointedOf(form.read.list) };
+  shownOptions = form;
+  puzzles = present(built, shownOptions);
   shown = 0;
-  markBuilt();
-  showStale(puzzles);
+  showStale(shownOptions);
   forget();
   showBuilt();
   showSwitch();
@@ -191,11 +190,11 @@ function step(by) {
 // teacher says whether to build first (as the build button does) or to send what is shown; that
 // answer holds until the form changes again. True when the sending goes on.
 async function upToDate(kind) {
-  if (!isStale(puzzles) || leftOut === formSign()) return true;
+  if (!isStale(shownOptions) || leftOut === formSign()) return true;
   const answer = await askStale(kind);
   if (answer !== "build") return answer === "shown";
   makeClicked();
-  return !isStale(puzzles);
+  return !isStale(shownOptions);
 }
 
 async function printPuzzle() {
@@ -295,10 +294,13 @@ function live(id, event, change) {
   });
 }
 
-// The title and the word-list option reach every version at once.
-function editPuzzles(change) {
+// An option that reaches the records at once: the records made again with it, and redrawn unless
+// the sheets do not show it.
+function reshow(change, redraw = true) {
   if (!puzzles) return;
-  puzzles.forEach(change);
+  shownOptions = { ...shownOptions, ...change };
+  puzzles = present(built, shownOptions);
+  if (!redraw) return;
   forget();
   draw();
 }
@@ -307,16 +309,16 @@ function editPuzzles(change) {
 function wireForm() {
   live("title", "input", () => {
     showTitleCount();
-    editPuzzles((p) => { p.title = $("title").value.trim(); });
+    reshow({ title: $("title").value });
   });
   $("title").addEventListener("paste", pasteTitle);
-  live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
+  live("showList", "change", () => reshow({ showList: $("showList").checked }));
   // Neither sheet shows the solution option, so there is nothing to redraw.
-  live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
-  live("keepPoints", "change", () => editPuzzles((p) => withPoints([p], pointed, $("keepPoints").checked)));
+  live("solution", "change", () => reshow({ solution: $("solution").checked }, false));
+  live("keepPoints", "change", () => reshow({ keepPoints: $("keepPoints").checked }));
   live("hideLevel", "change", () => {
     if (!puzzles) return;
-    setHideLevel(puzzles, $("hideLevel").checked);
+    reshow({ hideLevel: $("hideLevel").checked }, false);
     forget();
     showSwitch();
     draw();
@@ -339,10 +341,7 @@ function wireForm() {
       if ($("large").checked) showWarn([LARGE_NOTE.rebuild]);
       return;
     }
-    editPuzzles((p) => {
-      if ($("large").checked) p.large = true;
-      else delete p.large;
-    });
+    reshow({ large: $("large").checked });
   });
   live("clues", "change", () => {
     // Turned on by the word bank's pictures too: the option shows where it can be turned off.
@@ -362,10 +361,7 @@ function wireForm() {
     const n = puzzles[0].grid.length;
     if (!fitsPerPage(k, n)) return showWarn([perPageNote(k, n, false)]);
     showWarn([]);
-    editPuzzles((p) => {
-      if (k === 1) delete p.perPage;
-      else p.perPage = k;
-    });
+    reshow({ perPage: k });
   });
   // The box shows the count that is used.
   $("versions").addEventListener("change", () => {
@@ -390,7 +386,7 @@ function wireForm() {
   // After each field's own listener: whether the preview still shows the form, and the options in use.
   for (const type of ["input", "change"]) {
     $("app").querySelector(".form").addEventListener(type, () => {
-      showStale(puzzles);
+      showStale(shownOptions);
       showOptionsInUse();
     });
   }

@@ -2,19 +2,15 @@
 // every version's record as perPage; a board goes two or four to a page only up to the size whose
 // cells stay at least 5 mm on paper (the sheet's own cell at the part's scale), and the studio
 // refuses a larger one with a note rather than print a page that overflows.
-import { $ } from "./view.js";
+import { $, perPageChoice } from "./view.js";
 import { makeSet } from "../engine/index.js";
 import { drawSheet, sheetPages } from "../sheet/index.js";
 import { EMBLEM, CREDIT } from "./page.js";
+import { RULES } from "../rules.js";
 
-// The largest board for each choice (the program checks the same limits).
-const PER_PAGE_MAX = { 2: 16, 4: 12 };
+// The largest board for each choice.
+const PER_PAGE_MAX = RULES.perPageMostSize;
 const PER_PAGE_NAME = { 2: "שתי תפזורות בעמוד", 4: "ארבע תפזורות בעמוד" };
-
-export function perPageChoice() {
-  const k = Number($("perPage").value);
-  return k === 2 || k === 4 ? k : 1;
-}
 
 export function fitsPerPage(k, n) {
   return k === 1 || n <= PER_PAGE_MAX[k];

@@ -3,13 +3,11 @@
 // at the next build. While the form is ahead of the versions, the preview and the dock say so, and
 // printing or saving asks once whether to build first or to send what is shown.
 //
-// It declares functions and its state and runs nothing at load; the controller marks each build,
-// calls showStale on every change of the form and askStale before it prints or saves.
-import { $, shield, readWords, buildOptions } from "./view.js";
+// It declares functions and its state and runs nothing at load; the controller calls showStale on
+// every change of the form and askStale before it prints or saves.
+import { $, shield, buildOptions } from "./view.js";
 import { messageText } from "../engine/index.js";
-import { perPageChoice } from "./per-page.js";
 
-let builtFrom = null; // buildKey() of the form that the versions on screen were built from
 export let leftOut = null; // formSign() when the teacher last chose to send what is shown
 let asking = null; // { resolve, from } while the question is open
 
@@ -19,32 +17,27 @@ const ASK = {
   save: ["מה לשמור?", "לבנות מחדש ולשמור", "לשמור את מה שבתצוגה"],
 };
 
-// What a build reads from the form, beyond what reaches the versions at once.
-function buildKey() {
-  const f = buildOptions();
-  return JSON.stringify([readWords().list, f.level, f.finals, f.size, f.versions, f.versionMode,
-    messageText(f), f.clues, f.shape]);
+// What a build reads from the form, as text to compare: all of buildOptions() but what reaches the
+// records at once (the title, the word list and the solution options, the points, the hidden
+// level). Large print and the sheets to a page reach them at once only where their boards allow
+// it, so they count here, as the records show them.
+function buildKey(options) {
+  return JSON.stringify([options.read.list, options.level, options.finals, options.size, options.versions,
+    options.versionMode, messageText(options), options.clues, options.shape, options.large, options.perPage]);
 }
 
-// The whole form as a build would take it, large print and the sheets to a page included.
+// The whole form as a build would take it.
 export function formSign() {
-  return JSON.stringify([buildKey(), $("large").checked, perPageChoice()]);
+  return buildKey(buildOptions());
 }
 
-export function markBuilt() {
-  builtFrom = buildKey();
+// Whether the form is ahead of the records on screen, which show the options `shown` (null: none).
+export function isStale(shown) {
+  return shown !== null && buildKey(buildOptions()) !== buildKey(shown);
 }
 
-// Large print and the sheets to a page reach the versions at once where their boards allow it, so
-// the versions themselves say whether they did.
-export function isStale(puzzles) {
-  if (!puzzles) return false;
-  const p = puzzles[0];
-  return buildKey() !== builtFrom || Boolean(p.large) !== $("large").checked || (p.perPage || 1) !== perPageChoice();
-}
-
-export function showStale(puzzles) {
-  const stale = isStale(puzzles);
+export function showStale(shown) {
+  const stale = isStale(shown);
   $("staleMark").hidden = !stale;
   $("staleNote").textContent = stale ? "השינויים עוד לא בתפזורת" : "";
   $("make").classList.toggle("btn--due", stale);

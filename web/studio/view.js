@@ -116,9 +116,17 @@ export function showVersionMode() {
   box.disabled = levels;
 }
 
-// The options of a build, as makeSet takes them.
+// The sheets to a page chosen: 1, 2 or 4.
+export function perPageChoice() {
+  const k = Number($("perPage").value);
+  return k === 2 || k === 4 ? k : 1;
+}
+
+// All that the form gives a build and its records: the words read from the box, the options as
+// makeSet takes them, and those that reach the records at once (studio/records.js).
 export function buildOptions() {
   return {
+    read: readWords(),
     level: checkedLevel(),
     finals: $("finals").checked,
     size: Number($("size").value) || 0,
@@ -132,6 +140,8 @@ export function buildOptions() {
     shape: $("shape").value,
     large: $("large").checked,
     hideLevel: $("hideLevel").checked,
+    keepPoints: $("keepPoints").checked,
+    perPage: perPageChoice(),
   };
 }
 
@@ -169,8 +179,8 @@ export function showMessageFit() {
     $("messageFit").textContent = "";
     return;
   }
-  const read = readWords();
   const form = buildOptions();
+  const read = form.read;
   // Large print builds no board larger than LARGE_MAX.
   if (form.large) form.most = LARGE_MAX;
   const fit = messageFit(read, form);

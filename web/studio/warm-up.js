@@ -4,7 +4,7 @@
 // is idle after start-up.
 //
 // In a fresh window the first build paid for things that have nothing to do with its puzzle:
-// loading the Hebrew collation that sorts the word list (hebrewOrder, engine.js), finding and
+// loading the Hebrew collation that sorts the word list (hebrewOrder, engine/notes.js), finding and
 // loading the sheet's fonts, in both weights, the first time a sheet was laid out, and running the
 // engine's code for the first time, before the script engine had compiled it. warmUp does them
 // ahead: it makes the collator, builds one sample puzzle, and lays out a tiny puzzle sheet with its

@@ -1,6 +1,6 @@
-// A stand-in for the programs that velorin.exe starts (msedge.exe,
-// rundll32.exe), for the service tests under Wine. The harness copies it
-// under those names. Each start appends its arguments to NAME.log beside
+// A stand-in for the programs that velorin.exe starts (msedge.exe) and
+// that the shell opens files, folders and web addresses with (opener.exe),
+// for the service tests under Wine. The harness copies it under those names. Each start appends its arguments to NAME.log beside
 // it, as UTF-8, each ended by a NUL and the call by \x01. NAME.mode beside
 // it, when present, says what to do then, in words:
 //   write N   write N bytes (a PDF header, then padding) to the path given

@@ -12,6 +12,7 @@
 #include "docx/page_text.h"
 #include "docx/sheet.h"
 #include "fixtures.h"
+#include "written.h"
 
 namespace velorin {
 namespace {
@@ -62,19 +63,19 @@ TEST(ClueEntriesTest, PairsWhatTheListsHold) {
 
 TEST(ClueListTest, ThePagesShowTheCluesAndThePairs) {
   const Puzzle p = withClues({"כלב", "תפוח", "מים"}, {"dog", "an apple, red or green", "H₂O"});
-  const std::string puzzlePage = pageOf(p, false);
+  const std::string puzzlePage = written::pageOf(p, false);
   EXPECT_EQ(count(puzzlePage, "\u25CB"), 0u) << "no word list";
   EXPECT_EQ(entries(puzzlePage),
             (std::vector<std::string>{"1. dog", "2. an apple, red or green", "3. H₂O"}));
-  const std::string solutionPage = pageOf(p, true);
+  const std::string solutionPage = written::pageOf(p, true);
   EXPECT_EQ(entries(solutionPage),
             (std::vector<std::string>{"1. dog — כלב", "2. an apple, red or green — תפוח", "3. H₂O — מים"}));
   // Without the list the sentence stands in its place, and the pairs still close the solution.
   Puzzle hidden = p;
   hidden.showList = false;
-  EXPECT_EQ(count(pageOf(hidden, false), "בתפזורת מסתתרות 3 מילים. בהצלחה!"), 1u);
-  EXPECT_EQ(count(pageOf(hidden, false), "1. "), 0u);
-  EXPECT_EQ(count(pageOf(hidden, true), "3. "), 1u);
+  EXPECT_EQ(count(written::pageOf(hidden, false), "בתפזורת מסתתרות 3 מילים. בהצלחה!"), 1u);
+  EXPECT_EQ(count(written::pageOf(hidden, false), "1. "), 0u);
+  EXPECT_EQ(count(written::pageOf(hidden, true), "3. "), 1u);
 }
 
 TEST(ClueListTest, AClueOfEmojiAloneIsLarge) {

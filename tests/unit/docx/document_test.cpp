@@ -6,10 +6,10 @@
 #include <string>
 
 #include "docx/geometry.h"
-#include "docx/grid_table.h"
 #include "docx/markup.h"
 #include "docx/word_list.h"
 #include "fixtures.h"
+#include "written.h"
 
 namespace velorin {
 namespace {
@@ -35,7 +35,7 @@ class GridGeometryTest : public testing::TestWithParam<Geometry> {};
 
 TEST_P(GridGeometryTest, SquareCellsAndLetterSize) {
   const auto [n, side, letter] = GetParam();
-  const std::string xml = gridTable(puzzle(n, 3), false);
+  const std::string xml = written::gridOf(puzzle(n, 3), false);
   const std::string w = std::to_string(side);
   EXPECT_EQ(count(xml, R"(<w:gridCol w:w=")" + w + R"("/>)"), size_t(n));
   EXPECT_EQ(count(xml, R"(<w:trHeight w:val=")" + w + R"(" w:hRule="exact"/>)"), size_t(n));
@@ -78,33 +78,33 @@ TEST(GridTableTest, SmallerCellsOnlyOnAPuzzlePageThatWouldNotFit) {
     std::smatch m;
     return std::regex_search(xml, m, col) ? std::stoi(m[1]) : -1;
   };
-  EXPECT_EQ(sideOf(gridTable(puzzle(14, 32), false)), 686);
-  EXPECT_EQ(sideOf(gridTable(puzzle(22, 32), false)), 436);
+  EXPECT_EQ(sideOf(written::gridOf(puzzle(14, 32), false)), 686);
+  EXPECT_EQ(sideOf(written::gridOf(puzzle(22, 32), false)), 436);
 
   const Puzzle big = puzzle(22, 40, true, true);
-  const int side = sideOf(gridTable(big, false));
+  const int side = sideOf(written::gridOf(big, false));
   EXPECT_LT(side, 436);
   EXPECT_GE(side, geometry::kMinCellSide);
-  const std::string xml = gridTable(big, false);
+  const std::string xml = written::gridOf(big, false);
   EXPECT_EQ(count(xml, R"(<w:trHeight w:val=")" + std::to_string(side) + R"(" w:hRule="exact"/>)"), 22u);
   EXPECT_EQ(count(xml, R"(<w:tcW w:w=")" + std::to_string(side) + R"(" w:type="dxa"/>)"), 22u * 22u);
   EXPECT_EQ(count(xml, R"(<w:sz w:val=")" + std::to_string(geometry::letterSize(side)) + R"("/>)"), 22u * 22u);
   // The solution page has no list and keeps the full side.
-  EXPECT_EQ(sideOf(gridTable(big, true)), 436);
+  EXPECT_EQ(sideOf(written::gridOf(big, true)), 436);
 }
 
 TEST(GridTableTest, SolutionShadesEveryAnswerCellOnce) {
   Puzzle p = puzzle(8, 0, true, true);
   // Two words crossing at row 2, column 3, and one diagonal from the corner.
   p.places = {{Place{2, 1, 0, 1, 4}, Place{0, 3, 1, 0, 5}, Place{7, 7, -1, -1, 3}}};
-  const std::string solution = gridTable(p, true);
+  const std::string solution = written::gridOf(p, true);
   const size_t answers = 4 + 5 - 1 + 3;
   EXPECT_EQ(count(solution, R"(<w:shd w:val="clear" w:color="auto" w:fill="F6E3A6"/>)"), answers);
   EXPECT_EQ(count(solution, R"(<w:color w:val="0B1D49"/>)"), answers);
   EXPECT_EQ(count(solution, "<w:b/>"), answers);
   EXPECT_EQ(count(solution, R"(<w:color w:val="9AA3B5"/>)"), 64 - answers);
 
-  const std::string puzzlePage = gridTable(p, false);
+  const std::string puzzlePage = written::gridOf(p, false);
   EXPECT_EQ(count(puzzlePage, "<w:shd"), 0u);
   EXPECT_EQ(count(puzzlePage, "<w:b/>"), 64u);
 }
@@ -168,10 +168,10 @@ TEST_P(PageHeadingTest, HeadingAndSubtitle) {
   Puzzle p = puzzle(8, 4);
   p.title = GetParam().title;
   p.level = GetParam().level;
-  const auto page = runTexts(pageOf(p, false));
+  const auto page = runTexts(written::pageOf(p, false));
   EXPECT_EQ(page[0], GetParam().heading);
   EXPECT_EQ(page[1], GetParam().subtitle);
-  const auto solution = runTexts(pageOf(p, true));
+  const auto solution = runTexts(written::pageOf(p, true));
   EXPECT_EQ(solution[0], GetParam().solutionHeading);
   EXPECT_EQ(solution[1], "המילים מסומנות בצבע");
 }
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "פתרון: it&#39;s &#34;ours&#34;"}));
 
 TEST(DocumentTest, OnePageWithoutTheSolution) {
-  const std::string xml = documentXML(puzzle(10, 6, true, false));
+  const std::string xml = written::documentText(puzzle(10, 6, true, false));
   EXPECT_EQ(count(xml, R"(<w:br w:type="page"/>)"), 0u);
   EXPECT_EQ(count(xml, "<w:tbl>"), 2u);  // grid and word list
   EXPECT_EQ(count(xml, "פתרון"), 0u);
@@ -195,7 +195,7 @@ TEST(DocumentTest, OnePageWithoutTheSolution) {
 }
 
 TEST(DocumentTest, SolutionPageAfterAPageBreak) {
-  const std::string xml = documentXML(puzzle(10, 6, true, true));
+  const std::string xml = written::documentText(puzzle(10, 6, true, true));
   EXPECT_EQ(count(xml, R"(<w:br w:type="page"/>)"), 1u);
   EXPECT_EQ(count(xml, "<w:tbl>"), 3u);  // the solution page has no list
   EXPECT_EQ(count(xml, "מילה1<"), 1u);
@@ -203,7 +203,7 @@ TEST(DocumentTest, SolutionPageAfterAPageBreak) {
 }
 
 TEST(DocumentTest, SectionIsA4RightToLeftWithTheFooter) {
-  const std::string xml = documentXML(puzzle(10, 6));
+  const std::string xml = written::documentText(puzzle(10, 6));
   EXPECT_TRUE(xml.ends_with(R"(<w:sectPr><w:footerReference w:type="default" r:id="rIdFooter"/>)"
                       R"(<w:pgSz w:w="11906" w:h="16838"/>)"
                       R"(<w:pgMar w:top="1000" w:right="1000" w:bottom="1200" w:left="1000" w:header="500" w:footer="450" w:gutter="0"/>)"

@@ -10,6 +10,7 @@
 #include "docx/document.h"
 #include "docx/geometry.h"
 #include "fixtures.h"
+#include "written.h"
 #include "fixtures_posix.h"
 #include "record/file_name.h"
 
@@ -47,7 +48,7 @@ TEST(LibreOfficeTest, LargePrintKeepsEachSheetOnOnePage) {
       }
     }
     ASSERT_EQ(p.valid(), "") << c.name;
-    const std::string xml = documentXML(p);
+    const std::string xml = written::documentText(p);
     // Every letter of both grids, and every word of the list, at the large sizes.
     EXPECT_EQ(count(xml, R"(<w:sz w:val="70"/>)"), static_cast<size_t>(2 * c.n * c.n)) << c.name;
     const int columns = geometry::listColumns(c.words);

@@ -15,6 +15,7 @@
 #include "docx/document.h"
 #include "docx/geometry.h"
 #include "fixtures.h"
+#include "written.h"
 #include "fixtures_posix.h"
 #include "record/file_name.h"
 
@@ -139,7 +140,7 @@ TEST(LibreOfficeTest, ShapedBoardsLeaveCellsOutsideBlank) {
     // long), the table centred between equal margins; its first row's letters stand in the
     // middle of the row.
     std::smatch column;
-    const std::string xml = documentXML(p);
+    const std::string xml = written::documentText(p);
     ASSERT_TRUE(std::regex_search(xml, column, std::regex(R"re(<w:gridCol w:w="(\d+)"/>)re")));
     const double side = std::stoi(column[1]) / 20.0;
     const double right = (geometry::kPageWidth / 20.0 + n * side) / 2;

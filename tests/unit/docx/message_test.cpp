@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "docx/document.h"
-#include "docx/grid_table.h"
 #include "fixtures.h"
+#include "written.h"
 
 namespace velorin {
 namespace {
@@ -39,7 +39,7 @@ TEST(MessageTest, ThePuzzlePageAsksForTheSentenceAndGivesItsBlanks) {
   EXPECT_EQ(texts[0], "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:");
   EXPECT_EQ(texts[1], "__\u00A0__\u00A0__   __\u00A0__\u00A0__\u00A0__");
   // The page shows them under the word list.
-  const std::string page = pageOf(p, false);
+  const std::string page = written::pageOf(p, false);
   EXPECT_LT(page.find("\u25CB  מילה4"), page.find("מצאתם את כל המילים?"));
 }
 
@@ -52,9 +52,9 @@ TEST(MessageTest, TheSolutionPageGivesTheSentenceAsTyped) {
   std::string message;
   for (size_t i = 1; i < texts.size(); ++i) message += texts[i];
   EXPECT_EQ(message, "שנה טובה, 2025!");
-  const std::string page = pageOf(p, true);
+  const std::string page = written::pageOf(p, true);
   EXPECT_EQ(count(page, "המשפט הנסתר: "), 1u);
-  EXPECT_EQ(count(pageOf(p, false), "המשפט הנסתר"), 0u);
+  EXPECT_EQ(count(written::pageOf(p, false), "המשפט הנסתר"), 0u);
 }
 
 TEST(MessageTest, ItsLettersAreNavyOnSoftBlueUnderTheSolution) {
@@ -62,17 +62,17 @@ TEST(MessageTest, ItsLettersAreNavyOnSoftBlueUnderTheSolution) {
   p.message = "שלום";
   const std::string soft = R"(<w:shd w:val="clear" w:color="auto" w:fill="DCEBFA"/>)";
   const std::string gold = R"(<w:shd w:val="clear" w:color="auto" w:fill="F6E3A6"/>)";
-  const std::string solution = gridTable(p, true);
+  const std::string solution = written::gridOf(p, true);
   EXPECT_EQ(count(solution, gold), 9u);
   EXPECT_EQ(count(solution, soft), 64u - 9u);
   EXPECT_EQ(count(solution, R"(<w:color w:val="9AA3B5"/>)"), 0u);
   EXPECT_EQ(count(solution, R"(<w:color w:val="0B1D49"/>)"), 64u);
   EXPECT_EQ(count(solution, "<w:b/>"), 9u);
-  EXPECT_EQ(count(gridTable(p, false), "<w:shd"), 0u);
+  EXPECT_EQ(count(written::gridOf(p, false), "<w:shd"), 0u);
   // Without a message, or with an empty one, the rest stays grey.
   p.message = "";
-  EXPECT_EQ(count(gridTable(p, true), soft), 0u);
-  EXPECT_EQ(count(pageOf(p, false), "מצאתם"), 0u);
+  EXPECT_EQ(count(written::gridOf(p, true), soft), 0u);
+  EXPECT_EQ(count(written::pageOf(p, false), "מצאתם"), 0u);
 }
 
 }  // namespace

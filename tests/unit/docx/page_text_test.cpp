@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "docx/sheet.h"
 #include "docx/text_lines.h"
 #include "fixtures.h"
 
@@ -52,10 +53,13 @@ TEST(EstimatedLinesTest, MeasuredWidthsWrapByTheFonts) {
   EXPECT_GT(lines(times(15, "🍎")), lines(times(15, "W")));
 }
 
+// The text of the puzzle's puzzle page, the first of its sheets.
+geometry::PageText puzzlePageText(const Puzzle& p) { return sheetText(sheetsOf(std::span<const Puzzle>(&p, 1)).front(), {}); }
+
 TEST(PageTextTest, ARowOfTheListIsAsTallAsItsLongestEntry) {
   Puzzle p = fixtures::puzzle(12, 8, true, true);
   (*p.words)[5] = "מחזור המים בטבע ובאקלים";  // second row of four
-  const geometry::PageText text = pageText(p);
+  const geometry::PageText text = puzzlePageText(p);
   EXPECT_EQ(text.titleLines, 1);
   EXPECT_EQ(text.listRows, 2);
   EXPECT_EQ(text.listLines, 1 + 2);
@@ -63,8 +67,8 @@ TEST(PageTextTest, ARowOfTheListIsAsTallAsItsLongestEntry) {
 
   p.title = times(40, "ש");
   p.solution = false;
-  EXPECT_EQ(pageText(p).titleLines, 2);
-  EXPECT_FALSE(pageText(p).pageBreak);
+  EXPECT_EQ(puzzlePageText(p).titleLines, 2);
+  EXPECT_FALSE(puzzlePageText(p).pageBreak);
 }
 
 }  // namespace

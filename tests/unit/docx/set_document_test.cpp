@@ -11,6 +11,7 @@
 #include "docx/document.h"
 #include "docx/sheet.h"
 #include "fixtures.h"
+#include "written.h"
 
 namespace velorin {
 namespace {
@@ -18,12 +19,6 @@ namespace {
 using fixtures::count;
 using fixtures::puzzle;
 using fixtures::runTexts;
-
-std::string whole(const PuzzleSet& set) {
-  std::string out;
-  writeDocumentXML(set.versions, [&out](std::string_view piece) { out += piece; });
-  return out;
-}
 
 // The headings of the pages, in order.
 std::vector<std::string> headings(const std::string& xml) {
@@ -40,7 +35,7 @@ TEST(SetDocumentTest, PuzzlePagesFirstThenTheSolutionsAskedFor) {
   const char* titles[] = {"אחת", "שתיים", "שלוש", "ארבע"};
   for (int v = 0; v < 4; ++v) set.versions[v].title = titles[v];
   set.versions[1].solution = false;
-  const std::string xml = whole(set);
+  const std::string xml = written::documentText(set);
   EXPECT_EQ(headings(xml), (std::vector<std::string>{"אחת", "שתיים", "שלוש", "ארבע", "פתרון: אחת", "פתרון: שלוש",
                                                       "פתרון: ארבע"}));
   EXPECT_EQ(count(xml, R"(<w:br w:type="page"/>)"), 6u);
@@ -54,7 +49,7 @@ TEST(SetDocumentTest, PuzzlePagesFirstThenTheSolutionsAskedFor) {
 }
 
 TEST(SetDocumentTest, WithoutSolutionsThePuzzlePagesAlone) {
-  const std::string xml = whole(fixtures::set(3, 8, 4, true, false));
+  const std::string xml = written::documentText(fixtures::set(3, 8, 4, true, false));
   EXPECT_EQ(headings(xml), (std::vector<std::string>{"חיות הבית", "חיות הבית", "חיות הבית"}));
   EXPECT_EQ(count(xml, R"(<w:br w:type="page"/>)"), 2u);
 }
@@ -65,7 +60,6 @@ TEST(SetDocumentTest, ASetOfOneIsTheSinglePuzzlesDocument) {
     PuzzleSet set;
     set.versions = {p};
     EXPECT_EQ(buildDocx(set, "חיות").bytes, buildDocx(p, "חיות").bytes);
-    EXPECT_EQ(whole(set), documentXML(p));
   }
 }
 
@@ -99,7 +93,7 @@ TEST(SetDocumentTest, TheLabelIsMarkedInTheCornerOfBothPages) {
     if (c.hideLevel) p.hideLevel = true;
     for (const bool solution : {false, true}) {
       SCOPED_TRACE(std::string(c.level) + " " + c.label.value_or("none") + (solution ? " solution" : " puzzle"));
-      const std::string page = pageOf(p, solution);
+      const std::string page = written::pageOf(p, solution);
       const std::vector<std::string> texts = runTexts(page);
       const bool marked = *c.mark != '\0';
       EXPECT_EQ(count(page, "<w:framePr "), marked ? 1u : 0u);

@@ -9,6 +9,7 @@
 #include "docx/document.h"
 #include "docx/word_list.h"
 #include "fixtures.h"
+#include "written.h"
 
 namespace velorin {
 namespace {
@@ -29,7 +30,7 @@ TEST(SheetOptionsTest, TheListsShowThePointedWords) {
   // Everything else is the page without the points: the count, the grid.
   Puzzle plain = p;
   plain.pointedWords.reset();
-  std::vector<std::string> texts = runTexts(pageOf(p, false)), plainTexts = runTexts(pageOf(plain, false));
+  std::vector<std::string> texts = runTexts(written::pageOf(p, false)), plainTexts = runTexts(written::pageOf(plain, false));
   ASSERT_EQ(texts.size(), plainTexts.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     if (texts[i] != plainTexts[i]) EXPECT_EQ(texts[i].substr(0, 5), "\u25CB  ") << texts[i];

@@ -52,7 +52,7 @@ TEST_F(Files, ReadMeasureNameAndRemove) {
 
 TEST_F(Files, AnEmptyFileIsReadAndAFolderIsNot) {
   const std::string empty = joinPath(folder, "ריק.pdf");
-  ASSERT_TRUE(createNew(empty));
+  ASSERT_EQ(createNew(empty), NewFile::created);
   EXPECT_EQ(readFile(empty), "");
   EXPECT_EQ(fileSize(empty), 0u);
   EXPECT_EQ(readFile(folder), std::nullopt);

@@ -80,7 +80,7 @@ TEST_F(Folders, EdgeCandidatesInOrder) {
   EXPECT_EQ(browserPath(), "");
   for (int i = 2; i >= 0; --i) {
     fs::create_directories(edge(places[i]).parent_path());
-    ASSERT_TRUE(createNew(text(edge(places[i]))));
+    ASSERT_EQ(createNew(text(edge(places[i]))), NewFile::created);
     EXPECT_EQ(browserPath(), text(edge(places[i])));
   }
 }
@@ -91,13 +91,13 @@ TEST_F(Folders, HebrewNamesRoundTripThroughUtf16UnderAWesternCodePage) {
   EXPECT_EQ(::GetACP(), 1252u);
   const std::wstring wide = root.wstring() + L"\\\u05EA\u05E4\u05D6\u05D5\u05E8\u05EA \u05D7\u05D3\u05E9\u05D4.docx";
   const std::string path = joinPath(text(root), "תפזורת חדשה.docx");
-  EXPECT_TRUE(createNew(path));
-  EXPECT_FALSE(createNew(path)) << "created once only";
+  EXPECT_EQ(createNew(path), NewFile::created);
+  EXPECT_EQ(createNew(path), NewFile::taken) << "created once only";
   EXPECT_NE(::GetFileAttributesW(wide.c_str()), INVALID_FILE_ATTRIBUTES);
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(root)) names.push_back(text(entry.path().filename()));
   EXPECT_EQ(names, std::vector<std::string>{"תפזורת חדשה.docx"});
-  EXPECT_FALSE(createNew(joinPath(text(root), "חסרה\\תיקייה.docx"))) << "no missing folder is made";
+  EXPECT_EQ(createNew(joinPath(text(root), "חסרה\\תיקייה.docx")), NewFile::refused) << "no missing folder is made";
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ class UniquePath : public testing::Test {
 };
 
 TEST_F(UniquePath, NumbersFromTwoAndOnlyWhenTaken) {
-  EXPECT_EQ(uniquePath(dir(), "פאזל", ".docx"), in("פאזל.docx"));
-  EXPECT_EQ(uniquePath(dir(), "פאזל", ".docx"), in("פאזל (2).docx"));
-  EXPECT_EQ(uniquePath(dir(), "פאזל", ".pdf"), in("פאזל.pdf"));
+  EXPECT_EQ(uniquePath(dir(), "פאזל", ".docx").path, in("פאזל.docx"));
+  EXPECT_EQ(uniquePath(dir(), "פאזל", ".docx").path, in("פאזל (2).docx"));
+  EXPECT_EQ(uniquePath(dir(), "פאזל", ".pdf").path, in("פאזל.pdf"));
   touch("x (2).pdf");
-  EXPECT_EQ(uniquePath(dir(), "x", ".pdf"), in("x.pdf"));
-  EXPECT_EQ(uniquePath(dir(), "x", ".pdf"), in("x (3).pdf"));
+  EXPECT_EQ(uniquePath(dir(), "x", ".pdf").path, in("x.pdf"));
+  EXPECT_EQ(uniquePath(dir(), "x", ".pdf").path, in("x (3).pdf"));
   std::ifstream kept(folder / toPath("x (2).pdf"));
   std::string content;
   kept >> content;
@@ -52,15 +52,25 @@ TEST_F(UniquePath, NumbersFromTwoAndOnlyWhenTaken) {
 TEST_F(UniquePath, GivesUpAfter999RatherThanOverwrite) {
   touch("t.docx");
   for (int i = 2; i <= 998; ++i) touch("t (" + std::to_string(i) + ").docx");
-  EXPECT_EQ(uniquePath(dir(), "t", ".docx"), in("t (999).docx"));
-  EXPECT_EQ(uniquePath(dir(), "t", ".docx"), "");
-  EXPECT_EQ(uniquePath(fromPath(folder / "missing"), "t", ".docx"), "");
+  EXPECT_EQ(uniquePath(dir(), "t", ".docx").path, in("t (999).docx"));
+  const FreePath full = uniquePath(dir(), "t", ".docx");
+  EXPECT_EQ(full.path, "");
+  EXPECT_FALSE(full.refused) << "every name taken is not a refusal";
+}
+
+// A folder that takes no new file is told apart from a full one at the
+// first name, and nothing is made in it.
+TEST_F(UniquePath, StopsAtTheFirstRefusal) {
+  const FreePath missing = uniquePath(fromPath(folder / "missing"), "t", ".docx");
+  EXPECT_EQ(missing.path, "");
+  EXPECT_TRUE(missing.refused);
+  EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 TEST_F(UniquePath, ConcurrentSavesNeverShareAName) {
   std::vector<std::string> paths(16);
   std::vector<std::thread> savers;
-  for (auto& path : paths) savers.emplace_back([&] { path = uniquePath(dir(), "אותו", ".pdf"); });
+  for (auto& path : paths) savers.emplace_back([&] { path = uniquePath(dir(), "אותו", ".pdf").path; });
   for (auto& saver : savers) saver.join();
   EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size());
 }

@@ -1,5 +1,5 @@
 // The one-file solving page.
-#include "server/solve_file.h"
+#include "solve/solve_file.h"
 
 #include <string>
 #include <string_view>
@@ -80,8 +80,8 @@ std::string solveJson(const PuzzleSet& set) {
 
 std::string solveFile(const PuzzleSet& set) {
   std::string page(assets::solvePage);
-  const size_t at = page.find("__PUZZLE__");
-  if (at != std::string::npos) page.replace(at, 10, escapeDirections(solveJson(set)));
+  const size_t at = page.find(assets::kPuzzlePlaceholder);
+  if (at != std::string::npos) page.replace(at, assets::kPuzzlePlaceholder.size(), escapeDirections(solveJson(set)));
   return page;
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets.h"
-#include "server/solve_file.h"
+#include "solve/solve_file.h"
 
 namespace velorin {
 namespace {
