@@ -46,7 +46,7 @@ double measuredWidth(char32_t c) {
 // anything else 1.5.
 double firstWidth(char32_t c) {
   if (c == U' ') return 0.34;
-  if (c >= 0x0591 && c <= 0x05C7) return 0;
+  if (c >= 0x0591 && c <= 0x05C7 && c != 0x05BE) return 0;  // the maqaf is a dash
   if (c == U'ג' || c == U'ו' || c == U'ז' || c == U'י' || c == U'ן' || c == U'נ') return 0.4;
   if (c >= 0x05D0 && c <= 0x05EA) return 0.65;
   if (c >= U'0' && c <= U'9') return 0.6;

@@ -155,10 +155,20 @@ std::string fileName(std::string_view title, NameUnits units) {
 }
 
 std::string fileName(const PuzzleSet& set, NameUnits units) {
-  std::string versions;
-  if (set.versions.size() >= 2) versions = " - " + std::to_string(set.versions.size()) + " גרסאות";
-  return fileName(set.versions.front().title, units, kNameLimit - kAfterBase - lengthIn(units, versions)) +
-         versions;
+  const std::string& title = set.versions.front().title;
+  std::string name = fileName(title, units);
+  if (set.versions.size() < 2) return name;
+  // A title that already says it ("כיתה ד - 30 גרסאות", or "- 3 רמות" for the set of the
+  // three levels) does not say it twice.
+  const std::string count = " - " + std::to_string(set.versions.size());
+  if (name.ends_with(count + " גרסאות")) return name;
+  const auto& v = set.versions;
+  const bool ownLevels = std::all_of(v.begin(), v.end(), [&](const Puzzle& p) {
+    return std::count_if(v.begin(), v.end(), [&](const Puzzle& q) { return q.level == p.level; }) == 1;
+  });
+  if (ownLevels && name.ends_with(count + " רמות")) return name;
+  const std::string versions = count + " גרסאות";
+  return fileName(title, units, kNameLimit - kAfterBase - lengthIn(units, versions)) + versions;
 }
 
 }  // namespace velorin

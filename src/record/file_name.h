@@ -20,7 +20,8 @@ enum class NameUnits { utf8Bytes, utf16Units };
 std::string fileName(std::string_view title, NameUnits units = NameUnits::utf8Bytes);
 
 // The base name of a set's files: its title's, followed by " - N גרסאות"
-// (N in digits) when it holds two or more versions.
+// (N in digits) when it holds two or more versions and the title does not
+// already end so (or with " - N רמות").
 std::string fileName(const PuzzleSet& set, NameUnits units = NameUnits::utf8Bytes);
 
 }  // namespace velorin

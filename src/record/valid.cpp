@@ -52,16 +52,21 @@ bool onShape(const Puzzle& puzzle, const Place& p) {
 
 // A pointed word is its word with Hebrew points and cantillation marks
 // (U+0591 to U+05C7) added and nothing else: taking them out gives the word
-// back byte for byte. A word of 40 letters takes up to four marks each.
+// back byte for byte. The word keeps its maqaf (U+05BE), which lies in that
+// range, or, as pages before it did, leaves it out. A word of 40 letters
+// takes up to four marks each.
 bool validPointed(std::string_view pointed, std::string_view word) {
   if (utf8::length(pointed) > 200) return false;
   std::string bare;
+  std::string bareWithMaqaf;
   for (size_t at = 0; at < pointed.size();) {
     utf8::CodePoint c = utf8::next(pointed, at);
-    if (!c.valid || c.value < 0x0591 || c.value > 0x05C7) bare.append(pointed.substr(at, c.length));
+    const bool mark = c.valid && c.value >= 0x0591 && c.value <= 0x05C7;
+    if (!mark) bare.append(pointed.substr(at, c.length));
+    if (!mark || c.value == 0x05BE) bareWithMaqaf.append(pointed.substr(at, c.length));
     at += c.length;
   }
-  return bare == word;
+  return bare == word || bareWithMaqaf == word;
 }
 
 bool validPlace(const Place& p, int64_t n) {

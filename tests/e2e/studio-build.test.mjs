@@ -61,10 +61,10 @@ test('with no notes the box is hidden; a failed build changes only the notes and
   assert.match(kept.grid.flat().join(''), FINAL_FORMS);
   const preview = await page.innerHTML('#stage .paper');
 
-  await fillForm(page, { words: 'abc\nשולחן' });
+  await fillForm(page, { words: 'ב\nשולחן' });
   await page.click('#make');
   assert.equal(await page.isVisible('#warn'), true);
-  assert.equal(await page.textContent('#warn'), SHORT('abc') + ' ' + FEW);
+  assert.equal(await page.textContent('#warn'), SHORT('ב') + ' ' + FEW);
   assert.equal(await page.innerHTML('#stage .paper'), preview);
   assert.equal(await page.isVisible('#staleMark'), true);
   assert.equal(await page.textContent('#make'), '🔀 ערבוב מחדש');

@@ -162,7 +162,8 @@ test('many notes scroll in their own box, and the panel moves only a little to s
   const m = await page.evaluate(() => {
     const warn = document.getElementById('warn');
     return {
-      notes: (warn.textContent.match(/לא נכנסה ללוח בגודל הזה/g) || []).length,
+      // The dropped words, each in an isolate, in the one note on them.
+      notes: ((warn.textContent.match(/המילים ((?:\u2068[^\u2069]*\u2069(?:, | ו)?)+) לא נכנסו ללוח/) || [''])[0].match(/\u2068/g) || []).length,
       height: warn.getBoundingClientRect().height,
       scrolls: warn.scrollHeight > warn.clientHeight,
       bottom: warn.getBoundingClientRect().bottom,

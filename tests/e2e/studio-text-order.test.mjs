@@ -93,9 +93,10 @@ test('the three isolations: a path, a file name and listed entries keep their or
     ['the listed entries', async () => {
       await page.click('#toastX');
       await page.fill('#versions', '1');
-      await page.fill('#words', ['שלום', 'ab', 'מחברת', '12', 'x'].join('\n'));
+      // Each with a Hebrew letter, or none at all: entries of Latin letters alone have a note of their own.
+      await page.fill('#words', ['שלום', 'ab ג', 'מחברת', '12', 'x ד'].join('\n'));
       await build(page);
-    }, '#warn', 'מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: \u2068ab\u2069, \u206812\u2069, \u2068x\u2069.',
+    }, '#warn', 'מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: \u2068ab ג\u2069, \u206812\u2069, \u2068x ד\u2069.',
     ['לא נכנסו', 'ab', '12', 'x'],
     // From the right, in the order typed (the note may wrap between two entries).
     ['לא נכנסו', 'ab', '12', 'x']],

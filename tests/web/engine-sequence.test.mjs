@@ -6,7 +6,9 @@
 // same, and each filling takes one more draw per empty cell but one, for its order. (Those of the
 // case "too long" also changed when its note came to isolate each word: same puzzles.) Those of the
 // two cases that drop words were recorded again when dropping came to keep the failed attempts'
-// best board and to cut the list at once to near what they placed: fewer attempts, other draws.
+// best board and to cut the list at once to near what they placed: fewer attempts, other draws;
+// and again when their note came to name every dropped word at once, with a board that holds
+// them all, looked for after the filling: the same puzzles, more draws after them.
 import test from "node:test";
 import assert from "node:assert/strict";
 import crypto from "node:crypto";
@@ -21,9 +23,9 @@ const CASES = [
   ["40 words of 8, hard, automatic", "hard", 0, () => randomWords(seeded(1248), 40, 8), true,
     [1, 6916, "fe2a18288f333bc8"], [2, 5560, "7ca9885643a86a16"]],
   ["40 words of 8, hard, fixed 12×12 (drops)", "hard", 12, () => randomWords(seeded(1248), 40, 8), true,
-    [1, 15539, "e085e76024eed516"], [2, 12352, "b634bc563b480f19"]],
+    [1, 51792, "6398b8952867938c"], [2, 48884, "0410c15ed222e21c"]],
   ["20 words of 7, easy, fixed 10×10 (drops)", "easy", 10, () => randomWords(seeded(627), 20, 7), false,
-    [1, 3087, "d872c4ef03101ad6"], [2, 3179, "7b5663fe93243643"]],
+    [1, 4771, "a8a7ee56b0fbece0"], [2, 4877, "1aed83f2d5a45b12"]],
   ["8 words of 3 to 10, medium, fixed 8×8 (too long)", "medium", 8, () => randomWords(seeded(255), 8, (i) => 3 + i), true,
     [1, 118, "16591335c2381209"], [2, 119, "7d2052876031776f"]],
   ["a word of 21 letters, hard, automatic (the board grows)", "hard", 0,

@@ -13,7 +13,16 @@ function make(E, text, form = {}) {
   return E.makePuzzle(E.parseWords(text, f.finals), f);
 }
 const word = (len, seed) => randomWords(seeded(seed), 1, len)[0];
-const drop = (show) => `המילה "${show}" לא נכנסה ללוח בגודל הזה.`;
+// The one note on the words a full board of n × n left out, in the order they were dropped; with
+// the board that would hold them all (its size read from the note, and returned), or none.
+function dropped(note, shows, n) {
+  const named = shows.length === 1 ? `המילה ${items(shows[0])} לא נכנסה`
+    : `המילים ${items(...shows.slice(0, -1))} ו${items(shows.at(-1))} לא נכנסו`;
+  const m = note.match(/ אפשר לבחור לוח של (\d+) × \1, שבו (?:היא נכנסת|כולן נכנסות), או להוריד מילים\.$| אפשר להוריד מילים\.$/);
+  assert.ok(m, note);
+  assert.equal(note.slice(0, m.index), `${named} ללוח של ${n} × ${n}.`);
+  return m[1] === undefined ? 0 : Number(m[1]);
+}
 const FAIL = "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.";
 const FEW = "צריך לפחות שתי מילים.";
 // The teacher's entries as a note lists them: each in an isolate of its own.
@@ -107,7 +116,12 @@ test("notes before the build: too short, more than 40, fewer than 2", () => {
     // [text, notes, built]
     ["שלום", [FEW], false],
     ["", [FEW], false],
-    ["א\nשלום\nabc\nא", [`מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ${items("א", "abc", "א")}.`, FEW], false],
+    ["א\nשלום\nא", [`מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ${items("א", "א")}.`, FEW], false],
+    // Latin letters have a reason of their own; a Latin entry with a Hebrew letter is too short.
+    ["א\nשלום\nabc\nא\nUSA b", [`הלוח בנוי מאותיות עבריות, ולכן המילים באותיות לועזיות לא נכנסו: ${items("abc", "USA b")}.`,
+      `מילים קצרות מדי (פחות משתי אותיות) לא נכנסו: ${items("א", "א")}.`, FEW], false],
+    ["dog\nשלום\nבית\nA ב", [`הלוח בנוי מאותיות עבריות, ולכן המילה באותיות לועזיות לא נכנסה: ${items("dog")}.`,
+      `מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: ${items("A ב")}.`], true],
     [`ב\n${many}`, [`מילה קצרה מדי (פחות משתי אותיות) לא נכנסה: ${items("ב")}.`, "אפשר עד 40 מילים, אז 3 המילים האחרונות לא נכנסו."], true],
   ];
   for (const [text, notes, built] of cases) {
@@ -148,7 +162,9 @@ test("drops: a word too long for 22 drops the shortest words one by one, then fa
   const words = [word(3, 11), word(23, 12), word(4, 13), word(5, 14), word(3, 15)];
   const r = make(W, words.join("\n"));
   // Sorted: 23, 5, 4, 3 (first in text), 3 (last in text); drops take the last until 2 remain.
-  assert.deepEqual(plain(r.notes), [drop(words[4]), drop(words[0]), drop(words[2]), FAIL]);
+  assert.equal(r.notes.length, 2, plain(r.notes).join("\n"));
+  assert.equal(dropped(r.notes[0], [words[4], words[0], words[2]], 22), 0, "no board is larger");
+  assert.equal(r.notes[1], FAIL);
   assert.equal(r.puzzle, null);
 });
 
@@ -163,8 +179,13 @@ test("drops: a fixed board too small for all words keeps the longest ones that f
     const kept = r.placed.length;
     assert.ok(r.puzzle && kept >= 2 && kept <= 10, `kept ${kept}`);
     assert.deepEqual(plain(r.placed.map((w) => w.show)), sorted.slice(0, kept));
-    assert.deepEqual(plain(r.notes), sorted.slice(kept).reverse().map(drop)); // the 7-letter word first
+    // One note names them all, the 7-letter word first, and the board that holds them all.
+    assert.equal(r.notes.length, 1, plain(r.notes).join("\n"));
+    const fits = dropped(r.notes[0], sorted.slice(kept).reverse(), 8);
+    assert.ok(fits > 8 && fits <= 22, r.notes[0]);
     assert.equal(r.puzzle.grid.length, 8);
+    const all = make(load({ seed }), text.join("\n"), { size: fits, level: "medium" });
+    assert.equal(all.placed.length, sorted.length, `all ${sorted.length} words on ${fits} × ${fits}`);
   }
 });
 
@@ -522,7 +543,7 @@ test("invariants over many seeded builds", () => {
     const r = make(load({ seed: i }), words.join("\n"), { level, finals, size, title: "  כותרת ", showList: i % 2 === 0 });
     const label = `build ${i}: ${level} finals=${finals} size=${size} words=${count}`;
     for (const note of r.notes) {
-      assert.match(note, /^(המילה ".*" לא נכנסה ללוח בגודל הזה\.$|לא נכנסו כי הן ארוכות מהלוח: .*$|המילה ".*" (נמצאת בתוך|היא) המילה ".*")/, label);
+      assert.match(note, /^(המיל(ה|ים) .* לא נכנס(ה|ו) ללוח של (\d+) × \4\. אפשר .*\.$|לא נכנסו כי הן ארוכות מהלוח: .*$|המילה ".*" (נמצאת בתוך|היא) המילה ".*")/, label);
     }
     if (!r.puzzle) continue;
     stats.builds++;

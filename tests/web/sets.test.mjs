@@ -104,12 +104,14 @@ test("same level on a fixed board: drops are named with their version", () => {
   const read = W.parseWords(eights.join("\n"), true);
   const { r } = run(3, eights.join("\n"), { ...FORM, size: 8, versions: 3 });
   assert.equal(r.puzzles.length, 3);
-  const drop = /^בגרסה ([אבג])׳: המילה "(.+)" לא נכנסה ללוח בגודל הזה\.$/;
+  // One note a version, naming all its dropped words (each in an isolate), and a board for them.
+  const drop = /^בגרסה ([אבג])׳: המיל(?:ה|ים) (.+) לא נכנס(?:ה|ו) ללוח של 8 × 8\. אפשר לבחור לוח של (\d+) × \3, שבו (?:היא נכנסת|כולן נכנסות), או להוריד מילים\.$/;
   const dropped = { א: [], ב: [], ג: [] };
   for (const note of r.notes) {
     const m = drop.exec(note);
     assert.ok(m, note);
-    dropped[m[1]].push(m[2]);
+    assert.equal(dropped[m[1]].length, 0, "one note for " + m[1]);
+    dropped[m[1]].push(...[...m[2].matchAll(/\u2068([^\u2069]*)\u2069/g)].map((x) => x[1]));
   }
   r.puzzles.forEach((p, i) => {
     const label = W.versionLabel(i + 1);

@@ -17,7 +17,7 @@ test("an entry typed with points keeps them beside its shown text", () => {
       ["שלום עליכם", "שָׁלוֹם עֲלֵיכֶם"]]],
     // The first of two entries with the same letters wins, points and all.
     ["סֻכָּה, סֻכָה, סכה", false, [["סכה", "סֻכָּה"]]],
-    ["בֵּית־סֵפֶר", false, [["ביתספר", "בֵּית־סֵפֶר"]]],
+    ["בֵּית־סֵפֶר", false, [["בית־ספר", "בֵּית־סֵפֶר"]]], // the maqaf is no point: it stays
     ["כֶּלֶב = dog\nחָתוּל\n  תַּפּוּחַ   =  🍎", true, [["כלב", "כֶּלֶב"], ["חתול", "חָתוּל"], ["תפוח", "תַּפּוּחַ"]]],
   ];
   for (const [text, clues, expected] of cases) {
@@ -47,7 +47,7 @@ test("the records show the pointed words only with the option on and a word type
       }
       // In the order of the words, each one the word with its points.
       assert.equal(p.pointedWords.length, p.words.length);
-      p.pointedWords.forEach((w, i) => assert.equal(w.replace(/[\u0591-\u05C7]/g, ""), p.words[i]));
+      p.pointedWords.forEach((w, i) => assert.equal(w.replace(/[\u0591-\u05BD\u05BF-\u05C7]/g, ""), p.words[i]));
       assert.equal(p.pointedWords[p.words.indexOf("סכה")], "סֻכָּה");
       assert.equal(p.pointedWords[p.words.indexOf("אתרוג")], "אתרוג");
     }

@@ -44,10 +44,11 @@ test("parseWords: splitting, shown text, letters", () => {
     ["שָׁלוֹם", true, ["שלום"], [], "שלום"],
     ["שָׁלוֹם", false, ["שלום"], [], "שלומ"],
     ["  ראש  השנה  ", true, ["ראש השנה"], [], "ראשהשנה"],
-    ["ראש\u00A0\t\uFEFF\u2003השנה", true, ["ראש השנה"], [], "ראשהשנה"],
-    ["בית־ספר", true, ["ביתספר"], [], "ביתספר"],
+    ["ראש\u00A0\uFEFF\u2003השנה", true, ["ראש השנה"], [], "ראשהשנה"],
+    ["בית־ספר", true, ["בית־ספר"], [], "ביתספר"], // the maqaf stays, as a hyphen does
+    ["שָׁלוֹם־עֲלֵיכֶם", true, ["שלום־עליכם"], [], "שלוםעליכם"],
     ["צה״ל", true, ["צה״ל"], [], "צהל"],
-    ["abc\nא\n123\nabc\nשלום", true, ["שלום"], ["abc", "א", "123", "abc"], "שלום"],
+    ["abc\nא\n123\nabc\nשלום", true, ["שלום"], ["א", "123"], "שלום"], // Latin entries: the next test
     ["א׳\nשלום", true, ["שלום"], ["א׳"], "שלום"],
     ["שלום\nשלומ", false, ["שלום"], [], "שלומ"],
     ["שלום\nשלומ", true, ["שלום", "שלומ"], [], "שלום"],
@@ -109,7 +110,7 @@ test("parseWords with clues: one \"answer = clue\" per line", () => {
     // Empty sides skip the line and are reported as typed (folded); blank lines are silent.
     ["= dog\nכלב =\n  =  \n\n \t\nסוס = horse", true, [["סוס", "horse"]], [], ["= dog", "כלב =", "="], []],
     // Answers are read as words: too short is reported, a repeat is dropped silently.
-    ["א = a\nabc = b\nכלב = dog\nכלב = puppy\nכלב!=x", true, [["כלב", "dog"]], ["א", "abc"], [], []],
+    ["א = a\nabc = b\nכלב = dog\nכלב = puppy\nכלב!=x", true, [["כלב", "dog"]], ["א"], [], []],
     ["כלב = dog\r\nחתול = cat\r\n", true, [["כלב", "dog"], ["חתול", "cat"]], [], [], []],
     // At most 60 characters (code points); a longer clue is cut and its answer reported.
     [`ארוך = ${x60}\nעוד = ${x60}y`, true, [["ארוך", x60], ["עוד", x60]], [], [], ["עוד"]],

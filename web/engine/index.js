@@ -4,7 +4,7 @@
 export { clean, parseWords, countLabel } from "./words.js";
 export { SHAPES, SHAPE_DEFAULT } from "./shapes.js";
 export { shuffle } from "./random.js";
-export { HINTS } from "./levels.js";
+export { HINTS, startSize } from "./levels.js";
 export { placeable, hebrewOrder } from "./notes.js";
 export { ABC } from "./fill.js";
 export { countIn } from "./count.js";

@@ -17,7 +17,19 @@ export const NOTE = {
   few: "צריך לפחות שתי מילים.",
   long: (shows) => (shows.length === 1 ? "לא נכנסה כי היא ארוכה מהלוח: " : "לא נכנסו כי הן ארוכות מהלוח: ") +
     NOTE.items(shows) + ". אפשר לבחור לוח גדול יותר.",
-  drop: (show) => "המילה \"" + show + "\" לא נכנסה ללוח בגודל הזה.",
+  // Entries in Latin letters alone: the board has Hebrew letters only.
+  latin: (shows) => "הלוח בנוי מאותיות עבריות, ולכן " + (shows.length === 1
+    ? "המילה באותיות לועזיות לא נכנסה: "
+    : "המילים באותיות לועזיות לא נכנסו: ") + NOTE.items(shows) + ".",
+  markers: (kind) => (kind === "bullets" ? "הוסרו התבליטים מהרשימה." : "הוסרו מספרי השורות מהרשימה."),
+  // The words left off a full board of n × n, all in one sentence; `fits` is the size that holds
+  // them all, or 0 when there is none to choose.
+  dropped: (shows, n, fits) => (shows.length === 1
+    ? "המילה " + NOTE.items(shows) + " לא נכנסה ללוח של " + n + " × " + n + "."
+    : "המילים " + NOTE.items(shows.slice(0, -1)) + " ו" + NOTE.items(shows.slice(-1)) +
+      " לא נכנסו ללוח של " + n + " × " + n + ".") +
+    (fits > 0 ? " אפשר לבחור לוח של " + fits + " × " + fits + ", שבו " + (shows.length === 1 ? "היא נכנסת" : "כולן נכנסות") +
+      ", או להוריד מילים." : " אפשר להוריד מילים."),
   // Words longer than every line of a shape at the chosen size; `fits` is the nearest size whose
   // shape holds them, or 0 when none does.
   shapeLong: (shows, shape, size, fits) => (shows.length === 1
@@ -75,6 +87,8 @@ export function pairNotes(list) {
 // can show once each.
 export function readNotes(read) {
   const notes = [];
+  if (read.markers) notes.push(NOTE.markers(read.markers));
+  if (read.latin) notes.push(NOTE.latin(read.latin));
   if (read.skipped.length > 0) notes.push(NOTE.short(read.skipped));
   if (read.extra > 0) notes.push(NOTE.extra(read.extra));
   notes.push(...pairNotes(read.list));

@@ -291,6 +291,16 @@ export function placeWords(random, words, n, level, grow, drops, shape) {
   return { b, n, words, dropped };
 }
 
+// A size of the list above n (up to 22, its largest and where an automatic board stops growing)
+// that holds all the words, or 0: one above the first where a placement of them all succeeds,
+// since on that first size a build still drops a word about half the time.
+export function holdingSize(random, words, n, level, shape) {
+  for (let m = n + 1; m <= 22; m++) {
+    if (placeWords(random, words, m, level, false, 0, shape).b !== null) return Math.min(22, m + 1);
+  }
+  return 0;
+}
+
 // How many words more than the most a failed attempt placed, beyond the next one, are still tried
 // when words are dropped: how far an attempt gets varies, and a list a few words longer than any
 // attempt placed may still go in. With 3, lists of short words, whose attempts vary most, keep as

@@ -5,7 +5,7 @@
 // nothing at load. collect(di), the gathering of candidates, lives inside tryBuild (place.js).
 import { startSize } from "./levels.js";
 import { NOTE, hebrewOrder, readNotes, placeable } from "./notes.js";
-import { placeWords } from "./place.js";
+import { placeWords, holdingSize } from "./place.js";
 import { fillTested } from "./fill.js";
 
 // Steps 1 to 11 without the page: `read` is parseWords()'s result, `form` holds level, finals,
@@ -26,12 +26,14 @@ export function makePuzzle(random, read, form) {
   for (const w of words) total += w.letters.length;
   const n = size > 0 ? size : startSize(words, total, level, form.shape);
   const placed = placeWords(random, words, n, level, size === 0, 40, form.shape);
-  for (const show of placed.dropped) notes.push(NOTE.drop(show));
   if (placed.b === null) {
+    if (placed.dropped.length > 0) notes.push(droppedNote(random, words, placed, level, form.shape));
     notes.push(NOTE.fail);
     return failed();
   }
   const { grid, tested, repeated } = fillTested(random, placed.b, placed.words, level, finals);
+  // After the filling, so that looking for the size that holds every word leaves the puzzle as it is.
+  if (placed.dropped.length > 0) notes.push(droppedNote(random, words, placed, level, form.shape));
   if (!tested) notes.push(NOTE.twice(repeated));
   const puzzle = {
     title: String(form.title).trim(),
@@ -44,4 +46,9 @@ export function makePuzzle(random, read, form) {
   };
   if (placed.b.mask) puzzle.mask = placed.b.mask;
   return { notes, puzzle, placed: placed.words, tested };
+}
+
+// The one note on the words that placeWords dropped from `words` on its board of placed.n.
+function droppedNote(random, words, placed, level, shape) {
+  return NOTE.dropped(placed.dropped, placed.n, holdingSize(random, words, placed.n, level, shape));
 }

@@ -9,7 +9,7 @@
 import { CLUE_MAX } from "./words.js";
 import { NOTE, hebrewOrder, readNotes, placeable } from "./notes.js";
 import { startSize } from "./levels.js";
-import { placeWords } from "./place.js";
+import { placeWords, holdingSize } from "./place.js";
 import { fillTested } from "./fill.js";
 import { makePuzzle } from "./puzzle.js";
 import {
@@ -179,17 +179,32 @@ function plainVersions(random, words, levels, count, form, notes, prefixes) {
       }
       if (placed.b === null) placed = distinct(() => placeWords(random, words, n, level, false, 40, shape), cores);
     }
-    drops[v] = placed.dropped;
+    drops[v] = { placed, level };
     if (placed.b === null) {
-      drops.forEach((shows, u) => notes.push(...shows.map((show) => prefixes[u] + NOTE.drop(show))));
+      notes.push(...droppedNotes(random, drops, words, shape, prefixes));
       notes.push(prefixes[v] + NOTE.fail);
       return null;
     }
     const { grid, repeated } = fillTested(random, placed.b, placed.words, level, finals);
     cores.push({ level, grid, places: placed.b.places, words: placed.words, repeated, mask: placed.b.mask });
   }
-  drops.forEach((shows, v) => notes.push(...shows.map((show) => prefixes[v] + NOTE.drop(show))));
+  notes.push(...droppedNotes(random, drops, words, shape, prefixes));
   return cores;
+}
+
+// Each version's note on the words it dropped, after every version is built (holdingSize tries
+// larger boards, and so leaves the versions' draws as they were); the board that holds them all is
+// looked for once for each level and size.
+function droppedNotes(random, drops, words, shape, prefixes) {
+  const out = [];
+  const sizes = new Map();
+  drops.forEach(({ placed, level }, v) => {
+    if (placed.dropped.length === 0) return;
+    const key = level + placed.n;
+    if (!sizes.has(key)) sizes.set(key, holdingSize(random, words, placed.n, level, shape));
+    out.push(prefixes[v] + NOTE.dropped(placed.dropped, placed.n, sizes.get(key)));
+  });
+  return out;
 }
 
 // The versions with a message: every version's free cells spell the letters. In level mode each

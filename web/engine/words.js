@@ -17,27 +17,33 @@ export function clean(word, finals) {
 // The text of the word box -> { list: [{show, letters}] (at most 40), skipped: [show], extra }.
 // An entry typed with points (ניקוד) also has `pointed`: the shown text with its points kept.
 // Order of the tests per piece: empty, too short (reported each time), repeated (silent).
+// A list pasted with its numbers or bullets loses them first (listMarkers; the result then has
+// `markers`, "numbers" or "bullets"), and a tab separates entries as a line break does (a row
+// copied from a table). Entries in Latin letters alone go to `latin` (when there are any), not to
+// `skipped`: the board has Hebrew letters only.
 // With `clues` true the box holds one "answer = clue" per line (see readClueLine): entries gain a
 // `clue`, and the result gains noClue (lines with an empty side) and cut (answers whose clue was cut).
 export function parseWords(text, finals, clues) {
   const list = [];
   const skipped = [];
+  const latin = [];
   const noClue = [];
   const cut = [];
   const seen = new Set();
   let accepted = 0;
-  for (const piece of String(text).split(clues ? /\n+/ : /[\n,\u060C;]+/)) {
+  const marked = listMarkers(String(text));
+  for (const piece of marked.text.split(clues ? /\n+/ : /[\n\t,\u060C;]+/)) {
     const line = clues ? readClueLine(piece) : null;
     if (line !== null && line.empty) {
       noClue.push(line.empty);
       continue;
     }
     const typed = clues ? line.answer : piece;
-    const show = typed.replace(/[\u0591-\u05C7]/g, "").replace(/\s+/g, " ").trim();
+    const show = typed.replace(POINTS, "").replace(/\s+/g, " ").trim();
     if (show === "") continue;
     const letters = clean(show, finals);
     if (letters.length < 2) {
-      skipped.push(show);
+      (letters.length === 0 && LATIN.test(show) ? latin : skipped).push(show);
       continue;
     }
     if (seen.has(letters)) continue;
@@ -47,7 +53,7 @@ export function parseWords(text, finals, clues) {
     const entry = { show, letters: letters.split("") };
     const pointed = typed.replace(/\s+/g, " ").trim();
     // Only points that sit on the text as shown: taking them out must give it back.
-    if (pointed !== show && pointed.replace(/[\u0591-\u05C7]/g, "") === show) entry.pointed = pointed;
+    if (pointed !== show && pointed.replace(POINTS, "") === show) entry.pointed = pointed;
     list.push(entry);
     if (!clues) continue;
     let clue = line.clue === null ? show : line.clue;
@@ -59,11 +65,45 @@ export function parseWords(text, finals, clues) {
     entry.clue = clue;
   }
   const result = { list, skipped, extra: Math.max(0, accepted - 40) };
+  if (latin.length > 0) result.latin = latin;
+  if (marked.kind !== null) result.markers = marked.kind;
   if (clues) {
     result.noClue = noClue;
     result.cut = cut;
   }
   return result;
+}
+
+// The points and cantillation marks that the shown text leaves out: U+0591 to U+05C7 but the
+// maqaf (U+05BE), which joins two words as a hyphen does and stays as typed.
+const POINTS = /[\u0591-\u05BD\u05BF-\u05C7]/g;
+
+// A Latin letter (not × or ÷), in an entry that has no Hebrew letter at all ("dog", "USA", "café").
+const LATIN = /[A-Za-z\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u024F]/;
+
+// A line's list marker, with the spaces or tab after it, as Word and the teacher's keyboard
+// write them. Numbers: "1." "1)" "(1)" (a number followed only by a tab, from a table's first
+// column, too), and "א." "א)" "(א)" "i." "a)", which need a space after them. Bullets: the round
+// and square ones (Word's own among them, in its private symbol characters) with or without a
+// space, and "-" "–" "—" "*" ">" with one, so that "-ים" stays a word.
+const MARKERS = {
+  numbers: /^[^\S\n]*(?:\(\d{1,3}\)[^\S\n]*|\d{1,3}[.)](?!\d)[^\S\n]*|\d{1,3}\t[^\S\n]*|(?:\((?:[א-ת]{1,2}|[a-z]|[ivxlc]{1,6})\)|(?:[א-ת]{1,2}|[a-z]|[ivxlc]{1,6})[.)])[^\S\n]+)/i,
+  bullets: /^[^\S\n]*(?:[•·▪◦●○■□‣⁃\uF0A7\uF0B7\uF0D8\uF0FC][^\S\n]*|(?:[-–—*>]|o(?=\t))[^\S\n]+)/,
+};
+
+// The text with the list markers of its lines taken out, when most of its lines (and at least two)
+// carry the same kind: { text, kind ("numbers", "bullets" or null when nothing was taken out) }.
+// A marker on a line or two of an ordinary list ("א. ב. ג." in a phrase) is part of its words.
+export function listMarkers(text) {
+  const lines = text.split("\n");
+  const filled = lines.filter((l) => l.trim() !== "").length;
+  for (const kind of Object.keys(MARKERS)) {
+    const marked = lines.filter((l) => MARKERS[kind].test(l)).length;
+    if (marked >= 2 && marked * 2 > filled) {
+      return { text: lines.map((l) => l.replace(MARKERS[kind], "")).join("\n"), kind };
+    }
+  }
+  return { text, kind: null };
 }
 
 // The longest clue, in code points (as the server counts characters).

@@ -7,16 +7,30 @@
 // It declares functions and the dialog's state and runs nothing at load; the controller wires
 // openBank to the button. What it writes reaches the form as typing does, through the fields'
 // input and change events, so the counters, the preview and the draft follow as they do for a user.
-import { $, shield } from "./view.js";
-import { clean, shuffle } from "../engine/index.js";
+// A draw of some words fits the form's level (BANK_LEVELS): the words that suit it come first, and
+// the dialog says the board size that its words will make before they go in.
+import { $, shield, checkedLevel } from "./view.js";
+import { clean, shuffle, parseWords, startSize } from "../engine/index.js";
 
-// What the random draw takes by default: a comfortable board for a class.
+// What the random draw takes when the count is not a number.
 const BANK_COUNT = 15;
+
+// Per level, the draw's count by default and the words that suit it: on easy short single words
+// (10 of up to 6 letters stay within a board of 12), on medium words and pairs of words of up to
+// 10 letters, on hard everything, phrases too.
+const BANK_LEVELS = {
+  easy: { count: 10, parts: 1, letters: 6, says: "ברמה קלה נבחרות מילים קצרות בודדות, בלי צירופים." },
+  medium: { count: 15, parts: 2, letters: 10, says: "ברמה בינונית נבחרות מילים וצירופים של שתי מילים, עד 10 אותיות." },
+  hard: { count: 20, parts: Infinity, letters: Infinity, says: "ברמה קשה נבחרות מכל המילים, גם צירופים ארוכים." },
+};
 
 let bankList = null; // the themes, read from the page at the first opening
 let bankFrom = null; // the element that had the focus before the dialog opened
 let bankBefore = null; // the form as it was before the last use: { words, title, clues }
 let bankWriting = false; // true while the dialog itself writes into the word box
+// The theme's words in a random order, drawn once a theme is chosen, so that the size said in
+// the dialog is the size of the words that go in: { bank, order (indices) }.
+let bankOrder = null;
 
 // [{ name, words, pictures? }]; the build puts web/word-banks.json into the page.
 function banks() {
@@ -52,9 +66,18 @@ function fillThemes() {
   box.append(...banks().map(themeRadio));
 }
 
+// Whether a theme's word suits the level's draw.
+function bankSuits(word, level) {
+  const fit = BANK_LEVELS[level] || BANK_LEVELS.medium;
+  return word.trim().split(/\s+/).length <= fit.parts && clean(word, true).length <= fit.letters;
+}
+
 // The options follow the theme: pictures only where it has them, a draw of at most its words.
-export function showBankChoice() {
+export function showBankChoice(random) {
   const bank = bankChoice();
+  if (bank !== null && (bankOrder === null || bankOrder.bank !== bank)) {
+    bankOrder = { bank, order: shuffle(random, bank.words.map((_, i) => i)) };
+  }
   const pictures = bank !== null && Array.isArray(bank.pictures);
   $("bankPictures").disabled = !pictures;
   if (!pictures) $("bankPictures").checked = false;
@@ -64,11 +87,43 @@ export function showBankChoice() {
   $("bankCount").disabled = !$("bankSome").checked;
   $("bankOf").textContent = bank === null ? "" : "מתוך " + bank.words.length;
   $("bankUse").disabled = bank === null;
+  showBankFit(random, bank);
 }
 
-export function openBank() {
+// The automatic size that a word box of `text` starts a build at, on the form's level and shape;
+// 0 when it holds fewer than two words.
+function bankSize(text, level) {
+  const words = parseWords(text, true).list.slice().sort((a, b) => b.letters.length - a.letters.length);
+  if (words.length < 2) return 0;
+  let total = 0;
+  for (const w of words) total += w.letters.length;
+  return startSize(words, total, level, $("shape").value);
+}
+
+// The line of the dialog on the level: which words a draw takes, and the board they will make.
+function showBankFit(random, bank) {
+  const level = checkedLevel();
+  const said = $("bankSome").checked ? BANK_LEVELS[level].says : "";
+  if (bank === null) {
+    $("bankFit").textContent = said;
+    return;
+  }
+  const adding = document.querySelector('input[name="bankMode"]:checked').value === "add" && $("words").value.trim() !== "";
+  const picks = bankPicks(random, bank, adding);
+  const text = (adding ? $("words").value + "\n" : "") + picks.map((i) => bank.words[i]).join("\n");
+  const count = parseWords(text, true).list.length;
+  const fixed = Number($("size").value) || 0;
+  const n = fixed > 0 ? fixed : bankSize(text, level);
+  const size = n === 0 ? "" : fixed > 0
+    ? "הלוח יהיה בגודל שנבחר בטופס, " + n + " × " + n + "."
+    : "עם " + count + " מילים הלוח יהיה בגודל " + n + " × " + n + ".";
+  $("bankFit").textContent = [said, size].filter((t) => t !== "").join(" ");
+}
+
+export function openBank(random) {
   fillThemes();
-  showBankChoice();
+  $("bankCount").value = String(BANK_LEVELS[checkedLevel()].count);
+  showBankChoice(random);
   bankFrom = document.activeElement;
   $("bank").hidden = false;
   shield();
@@ -119,7 +174,7 @@ function setField(id, value) {
 }
 
 // The theme's words that go in, in the theme's order: those not in the box already when adding,
-// and of them the number asked for, drawn at random.
+// and of them the number asked for, drawn at random (bankOrder), those that suit the level first.
 function bankPicks(random, bank, adding) {
   const have = new Set();
   if (adding) {
@@ -128,7 +183,12 @@ function bankPicks(random, bank, adding) {
   let picks = bank.words.map((_, i) => i).filter((i) => !have.has(clean(bank.words[i], false)));
   if ($("bankSome").checked) {
     const count = Math.min(40, Math.max(2, Math.floor(Number($("bankCount").value)) || BANK_COUNT));
-    picks = shuffle(random, picks).slice(0, count).sort((a, b) => a - b);
+    const level = checkedLevel();
+    const order = bankOrder !== null && bankOrder.bank === bank ? bankOrder.order : shuffle(random, bank.words.map((_, i) => i));
+    const open = new Set(picks);
+    const drawn = order.filter((i) => open.has(i));
+    picks = [...drawn.filter((i) => bankSuits(bank.words[i], level)), ...drawn.filter((i) => !bankSuits(bank.words[i], level))]
+      .slice(0, count).sort((a, b) => a - b);
   }
   return picks;
 }
@@ -140,6 +200,8 @@ export function useBank(random) {
   const text = $("words").value;
   const adding = document.querySelector('input[name="bankMode"]:checked').value === "add" && text.trim() !== "";
   const picks = bankPicks(random, bank, adding);
+  // The next use draws afresh.
+  bankOrder = null;
   closeBank();
   if (picks.length === 0) {
     showBankNote("כל המילים של \"" + bank.name + "\" כבר בתיבה.", false);

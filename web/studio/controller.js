@@ -14,6 +14,7 @@ import {
 import { call, UNREAD, showCallError, startPings } from "./link.js";
 import { sendDraft, resendDraft, saveDraft, keptForm, restore } from "./draft.js";
 import { openBank, closeBank, useBank, showBankChoice, bankEdited } from "./bank.js";
+import { showTitleCount, pasteTitle } from "./title.js";
 import { openClassroom, closeClassroom } from "./classroom.js";
 import { makePages, previewPage, fitsPerPage, perPageNote, showPerPageHint } from "./per-page.js";
 import { leftOut, isStale, showStale, formSign, askStale, answerAsk } from "./stale.js";
@@ -272,7 +273,11 @@ function reshow(change, redraw = true) {
 
 // What the form's fields do as they change.
 function wireForm() {
-  live("title", "input", () => reshow({ title: $("title").value }));
+  live("title", "input", () => {
+    showTitleCount();
+    reshow({ title: $("title").value });
+  });
+  $("title").addEventListener("paste", pasteTitle);
   live("showList", "change", () => reshow({ showList: $("showList").checked }));
   // Neither sheet shows the solution option, so there is nothing to redraw.
   live("solution", "change", () => reshow({ solution: $("solution").checked }, false));
@@ -396,14 +401,15 @@ function wireActions() {
     step(by);
   });
 
-  $("bankBtn").addEventListener("click", openBank);
+  $("bankBtn").addEventListener("click", () => openBank(random));
   $("bankX").addEventListener("click", closeBank);
   $("bankCancel").addEventListener("click", closeBank);
   $("bankUse").addEventListener("click", () => useBank(random));
   $("bank").addEventListener("click", (e) => {
     if (e.target === $("bank")) closeBank();
   });
-  $("bank").addEventListener("change", showBankChoice);
+  $("bank").addEventListener("change", () => showBankChoice(random));
+  $("bankCount").addEventListener("input", () => showBankChoice(random));
 
   $("toastX").addEventListener("click", hideToast);
   wireAbout();
@@ -451,6 +457,7 @@ export function start(pageRandom) {
     showCluesHint();
     showPerPageHint(sameVersions());
     updateCount();
+    showTitleCount();
     showMessageFit();
     showOptionsInUse();
     // The program gets what the browser kept, which also drops the kept copy.

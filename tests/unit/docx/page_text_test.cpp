@@ -29,6 +29,7 @@ TEST(EstimatedLinesTest, WrapsAtSpacesAndBreaksWordsLongerThanALine) {
       {"29 wide letters", times(29, wide), 1},
       {"30 wide letters, broken inside the word", times(30, wide), 2},
       {"points take no room", times(29, wide + point), 1},
+      {"a maqaf is a dash, not a point", times(15, wide + "\u05BE") + wide, 2},
       {"narrow letters take less", times(47, narrow), 1},
       {"two words that share a line", times(14, wide) + " " + times(14, wide), 1},
       {"two words that do not", times(15, wide) + " " + times(14, wide), 2},

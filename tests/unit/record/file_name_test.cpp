@@ -121,12 +121,36 @@ TEST(SetFileNameTest, TheTitlesNameAndTheNumberOfVersions) {
       {"חגי תשרי: ראש השנה?", 3, "חגי תשרי ראש השנה - 3 גרסאות"},
       {repeat(kAlef, 61), 2, repeat(kAlef, 60) + " - 2 גרסאות"},
       {"con", 2, "_con - 2 גרסאות"},
+      // What the title already says is not said twice; another number is.
+      {"כיתה ד - 30 גרסאות", 30, "כיתה ד - 30 גרסאות"},
+      {"כיתה ד - 30 גרסאות  ", 30, "כיתה ד - 30 גרסאות"},
+      {"כיתה ד - 3 גרסאות", 30, "כיתה ד - 3 גרסאות - 30 גרסאות"},
+      {"כיתה ד 30 גרסאות", 30, "כיתה ד 30 גרסאות - 30 גרסאות"},
+      {"כיתה ד - 3 רמות", 3, "כיתה ד - 3 רמות - 3 גרסאות"},  // three versions of one level
   };
   for (const SetCase& c : cases) {
     PuzzleSet set;
     set.versions.resize(c.versions);
     for (Puzzle& p : set.versions) p.title = c.title;
     EXPECT_EQ(fileName(set), c.base) << c.title << " × " << c.versions;
+  }
+}
+
+TEST(SetFileNameTest, TheThreeLevelsSetSaidInItsTitle) {
+  const SetCase cases[] = {
+      {"כיתה ד - 3 רמות", 3, "כיתה ד - 3 רמות"},
+      {"כיתה ד - 3 גרסאות", 3, "כיתה ד - 3 גרסאות"},
+      {"כיתה ד", 3, "כיתה ד - 3 גרסאות"},
+  };
+  for (const SetCase& c : cases) {
+    PuzzleSet set;
+    for (const char* level : {"easy", "medium", "hard"}) {
+      Puzzle p;
+      p.title = c.title;
+      p.level = level;
+      set.versions.push_back(p);
+    }
+    EXPECT_EQ(fileName(set), c.base) << c.title;
   }
 }
 

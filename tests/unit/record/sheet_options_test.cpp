@@ -78,6 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{R"(["סכה","ארבעת המינים"])", R"(,"pointedWords":[1,2])"},
         Bad{"null", R"(,"pointedWords":["סֻכָּה","ארבעת המינים"])"}));
 
+// A word keeps its maqaf in the list while its pointed form has it too; a
+// word without it (as pages once sent them) is its pointed form's letters.
+TEST(SheetOptionsTest, TheMaqafStaysInTheWordOrLeavesBoth) {
+  const std::string pointed = R"(,"pointedWords":["סֻכָּה","אֶרֶץ־יִשְׂרָאֵל"])";
+  EXPECT_TRUE(readPuzzle(body(R"(["סכה","ארץ־ישראל"])", pointed)));
+  EXPECT_TRUE(readPuzzle(body(R"(["סכה","ארץישראל"])", pointed)));
+  EXPECT_FALSE(readPuzzle(body(R"(["סכה","ארץ-ישראל"])", pointed)));
+  EXPECT_FALSE(readPuzzle(body(R"(["סכה","ארץ־ישראל"])", R"(,"pointedWords":["סֻכָּה","אֶרֶץיִשְׂרָאֵל"])")));
+}
+
 // A word of 40 letters takes up to four marks a letter.
 TEST(SheetOptionsTest, PointedWordsHaveTheirRoom) {
   std::string word, pointed;
