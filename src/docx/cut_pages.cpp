@@ -10,6 +10,7 @@
 #include "docx/grid_table.h"
 #include "docx/markup.h"
 #include "docx/message.h"
+#include "docx/name_line.h"
 #include "docx/text_runs.h"
 #include "docx/version_mark.h"
 #include "docx/word_list.h"
@@ -37,8 +38,9 @@ struct PartSizes {
   int heading, subtitle, list, mark;
 };
 PartSizes sizesOf(int k) { return k == 4 ? PartSizes{26, 14, 16, 22} : PartSizes{36, 18, 20, 30}; }
-// Space between a version's mark and the heading below it, in twips.
-inline constexpr int kMarkAfter = 40;
+// Space between a version's mark and the heading below it, and below the
+// pupil's name line (set at the subtitle's size), in twips.
+inline constexpr int kMarkAfter = 40, kNameLineAfterInPart = 80;
 
 // The list under the grid as one paragraph of entries: the words, the
 // clues, or on the solution the clues with their answers; the hidden
@@ -113,7 +115,8 @@ PartLayout partLayout(const Sheet& sheet, int k) {
     const int listLines =
         linesOf(characters, layout.listSize, k) + (message ? linesOf(message, layout.listSize, k) : 0);
     const int text = partMarkHeight(*sheet.puzzle, s.mark, kMarkAfter) + lineHeight(s.heading, kSafeLinePercent) +
-                     40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 + 120 +
+                     40 + nameLineHeight(*sheet.puzzle, sheet.solution, s.subtitle, kNameLineAfterInPart, kSafeLinePercent) +
+                     lineHeight(s.subtitle, kSafeLinePercent) + 120 + 120 +
                      listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
     layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (partHeight(k) - text) / n}));
     if (layout.side >= kReadableSide) break;
@@ -146,6 +149,7 @@ void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool 
       const Puzzle& p = *sheet.puzzle;
       out += partMark(p, s.mark, kMarkAfter);
       out += paragraph(40, "center", run(heading(p, sheet.solution), s.heading, true, kNavy));
+      out += nameLine(p, sheet.solution, s.subtitle, kNameLineAfterInPart);
       out += paragraph(120, "center", run(subtitle(p, sheet.solution), s.subtitle, false, kDarkGold));
       const PartLayout layout = partLayout(sheet, k);
       appendGridTable(out, p, sheet.solution, layout.side);

@@ -7,6 +7,7 @@
 #include "docx/grid_table.h"
 #include "docx/markup.h"
 #include "docx/message.h"
+#include "docx/name_line.h"
 #include "docx/namespaces.h"
 #include "docx/sheet.h"
 #include "docx/text_runs.h"
@@ -56,6 +57,7 @@ void appendSheet(std::string& out, const Sheet& sheet, const SheetLayout& layout
   const Puzzle& p = *sheet.puzzle;
   out += pageMark(p);
   out += paragraph(60, "center", run(heading(p, sheet.solution), 52, true, kNavy));
+  out += nameLine(p, sheet.solution, kNameLineSize, kNameLineAfter);
   out += paragraph(240, "center", run(subtitle(p, sheet.solution), 24, false, kDarkGold));
   appendGridTable(out, p, sheet.solution, layout.side);
   out += paragraph(240, "center", "");
