@@ -165,7 +165,8 @@ void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool 
       const Sheet& sheet = sheets[at];
       const Puzzle& p = *sheet.puzzle;
       out += partMark(p, s.mark, kMarkAfter, partWidth(k) - 2 * kPartMargin);
-      out += paragraph(40, "center", run(heading(p, sheet.solution), s.heading, true, kNavy));
+      const int headingSize = velorin::headingSize(p, sheet.solution, s.heading, partWidth(k) - 2 * kPartMargin);
+      out += paragraph(40, "center", run(heading(p, sheet.solution), headingSize, true, kNavy));
       out += nameLine(p, sheet.solution, s.subtitle, kNameLineAfterInPart);
       out += paragraph(120, "center", run(subtitle(p, sheet.solution), s.subtitle, false, kDarkGold));
       const PartLayout layout = partLayout(sheet, k);

@@ -18,7 +18,9 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues, int te
   const Puzzle& p = *sheet.puzzle;
   PageText text;
   const Widths widths = measured || hasClues(p) || hasMessage(p) || hasLabel(p) ? Widths::measured : Widths::first;
-  text.titleLines = estimatedLines(heading(p, sheet.solution), 52, kTextWidth, widths);
+  const int headingSize = velorin::headingSize(p, sheet.solution, 52, kTextWidth);
+  text.titleLines = estimatedLines(heading(p, sheet.solution), headingSize, kTextWidth,
+                                   headingSize < 52 ? Widths::measured : widths);
   text.pageBreak = sheet.breakAfter;
   text.breakBefore = sheet.breakBefore;
   text.large = isLarge(p);
