@@ -8,7 +8,7 @@
 // Takes: closeBank, useBank, showBankChoice, bankEdited, openClassroom, closeClassroom, SHAPES,
 // Takes: SHAPE_DEFAULT, makeLarge, LARGE_MAX, LARGE_NOTE, makePages, previewPage, perPageChoice, fitsPerPage,
 // Takes: perPageNote, showPerPageHint, sameVersions, showOptionsInUse, leftOut, markBuilt, isStale,
-// Takes: showStale, formSign, askStale, answerAsk, pointedOf, withPoints, setHideLevel
+// Takes: showStale, formSign, askStale, answerAsk, pointedOf, withPoints, setHideLevel, setNameLine
 // Gives: puzzles, shown, view, accepted, zoomed, pointed, BUSY_TEXT, busy, build, makeClicked, sent, draw,
 // Gives: drawn, sheetOf, drawAhead, forget, SHEET_PX, stageRoom, fit, setZoom, setView, showSwitch, step,
 // Gives: upToDate, printPuzzle, openPath, saveAs, showLevelHint, aboutFrom, openAbout, closeAbout, accept,
@@ -285,7 +285,7 @@ function live(id, event, change) {
   });
 }
 
-// The title and the word-list option reach every version at once.
+// The title, the word-list option and the name line reach every version at once.
 function editPuzzles(change) {
   if (!puzzles) return;
   puzzles.forEach(change);
@@ -295,6 +295,7 @@ function editPuzzles(change) {
 
 live("title", "input", () => editPuzzles((p) => { p.title = $("title").value.trim(); }));
 live("showList", "change", () => editPuzzles((p) => { p.showList = $("showList").checked; }));
+live("nameLine", "change", () => editPuzzles((p) => setNameLine(p, $("nameLine").checked)));
 // Neither sheet shows the solution option, so there is nothing to redraw.
 live("solution", "change", () => { for (const p of puzzles || []) p.solution = $("solution").checked; });
 live("keepPoints", "change", () => editPuzzles((p) => withPoints([p], pointed, $("keepPoints").checked)));

@@ -31,6 +31,7 @@ function draft() {
   if ($("perPage").value !== "1") form.perPage = $("perPage").value;
   if ($("hideLevel").checked) form.hideLevel = true;
   if ($("keepPoints").checked) form.keepPoints = true;
+  if ($("nameLine").checked) form.nameLine = true;
   return form;
 }
 
@@ -120,6 +121,7 @@ function restore(d) {
   $("perPage").value = ["2", "4"].includes(String(d.perPage)) ? String(d.perPage) : "1";
   $("hideLevel").checked = d.hideLevel === true;
   $("keepPoints").checked = d.keepPoints === true;
+  $("nameLine").checked = d.nameLine === true;
   // Options in use are shown.
   $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked ||
     $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1" || $("large").checked || $("hideLevel").checked ||

@@ -11,7 +11,8 @@
 // Takes: CLUE_MAX, NOTE, startSize, hebrewOrder, readNotes, placeable, placeWords, fillTested,
 // Takes: makePuzzle, messageText, messageLetters, messageSizes, setLevels, messageFit,
 // Takes: MESSAGE_NOTE, messageNotes, sizesFor, messageBuild, messageBoard
-// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, versionName, setHideLevel, CLUE_NOTE, makeSet,
+// Gives: LEVEL_NAMES, VERSIONS_MAX, REDOS, SAME_MOST, versionLabel, versionName, setHideLevel, setNameLine,
+// Gives: CLUE_NOTE, makeSet,
 // Gives: makeVersions, plainVersions, messageVersions, distinct, mostSame
 
 // The level's name, which is also the version's label in level mode.
@@ -50,6 +51,12 @@ function setHideLevel(puzzles, on) {
   });
 }
 
+// The line for the pupil's name and class on the puzzle sheets: the record carries it only when on.
+function setNameLine(p, on) {
+  if (on) p.nameLine = true;
+  else delete p.nameLine;
+}
+
 // The notes on the clue lines that were left out or cut; for one line, in the singular.
 const CLUE_NOTE = {
   empty: (shows) => (shows.length === 1
@@ -64,10 +71,12 @@ const CLUE_NOTE = {
 // `form` is makePuzzle's plus versions (1 to 40), versionMode ("same" or "levels", which always
 // builds easy, medium and hard), message ("" for none), clues (true: the entries carry clues) and
 // hideLevel (true: the puzzle sheets leave the level to the solution; the three levels' versions
-// are then labelled "א׳", "ב׳", "ג׳" instead of by their levels' names).
+// are then labelled "א׳", "ב׳", "ג׳" instead of by their levels' names) and nameLine (true: the
+// puzzle sheets have a line for the pupil's name and class).
 function makeSet(read, form) {
   const result = makeVersions(read, form);
   if (form.hideLevel === true && result.puzzles !== null) for (const p of result.puzzles) p.hideLevel = true;
+  if (form.nameLine === true && result.puzzles !== null) for (const p of result.puzzles) setNameLine(p, true);
   return result;
 }
 

@@ -11,7 +11,8 @@
 // cells of up to 22 mm, and never under 12.2 mm: where a long list leaves less room the cell gives
 // way down to 15.25 mm and its letter takes up to 0.8 of it. Its list is 16 pt. With hideLevel the
 // puzzle sheet leaves the level out and the solution names it; with pointedWords the word list and
-// the clue answers show the words with their points, while the grid holds the letters alone.
+// the clue answers show the words with their points, while the grid holds the letters alone. With
+// nameLine the puzzle sheet has a line for the pupil's name and class under its title.
 function drawSheet(p, answers, emblem, credit) {
   var LEVELS = { easy: "קלה", medium: "בינונית", hard: "קשה" };
   var grid = p.grid || [];
@@ -25,6 +26,7 @@ function drawSheet(p, answers, emblem, credit) {
   var message = typeof p.message === "string" && p.message !== "" ? p.message : null;
   var clues = Array.isArray(p.clues) ? p.clues : null;
   var hideLevel = p.hideLevel === true;
+  var nameLine = !answers && p.nameLine === true;
   var listed = Array.isArray(p.pointedWords) && p.pointedWords.length === words.length ? p.pointedWords : words;
   var large = p.large === true;
   var LARGE_LETTER = 0.7;
@@ -196,6 +198,7 @@ function drawSheet(p, answers, emblem, credit) {
     sheet.appendChild(versionMark());
   }
   sheet.appendChild(el("h1", "sheet__title", answers ? "פתרון: " + title : title));
+  if (nameLine) sheet.appendChild(el("p", "sheet__name", "שם: ______________  כיתה: ________"));
   sheet.appendChild(subtitle());
 
   var box = el("div", "sheet__grid");
@@ -236,7 +239,7 @@ function drawSheet(p, answers, emblem, credit) {
   // do, and kept with drawSheet.
   var wanted = large ? Math.min(22, 178 / n) : Math.min(15, 178 / n, (withList ? 172 : 200) / n);
   var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList(), large, label !== null,
-    hideLevel]);
+    hideLevel, nameLine]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {

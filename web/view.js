@@ -134,6 +134,7 @@ function buildOptions() {
     shape: $("shape").value,
     large: $("large").checked,
     hideLevel: $("hideLevel").checked,
+    nameLine: $("nameLine").checked,
   };
 }
 
