@@ -27,7 +27,7 @@ const SOLVE_COLOURS = [
 ];
 
 const SOLVE_TEXT = {
-  count: (found, all) => "נמצאו " + found + " מתוך " + all,
+  count: (found, all) => (found === 1 ? "נמצאה מילה אחת" : "נמצאו " + found) + " מתוך " + all,
   found: (word) => "מצאתם את המילה " + word + ".",
   foundClue: (clue, word) => "מצאתם: " + clue + " — " + word + ".",
   miss: "אין כאן מילה מהרשימה.",
@@ -35,8 +35,9 @@ const SOLVE_TEXT = {
   cancel: "הסימון בוטל.",
   hint: "רמז: האות הראשונה של מילה שעוד לא מצאתם מהבהבת בלוח.",
   done: "כל הכבוד! מצאתם את כל המילים.",
-  help: "גוררים מהאות הראשונה של מילה עד האחרונה, או מקישים על האות הראשונה ואחר כך על האחרונה. " +
-    "במקלדת: החיצים מזיזים את הסמן, ו-Enter או רווח מתחילים ומסיימים סימון.",
+  help: "גוררים מהאות הראשונה של מילה עד האחרונה, או מקישים על האות הראשונה ואחר כך על האחרונה.",
+  // Only where there is a keyboard: a phone or a touch board has none.
+  keys: " במקלדת: החיצים מזיזים את הסמן, ו-Enter או רווח מתחילים ומסיימים סימון.",
   ask: "האותיות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!",
 };
 
@@ -111,7 +112,8 @@ function mountSolver(host, options) {
   messageBox.hidden = true;
   side.append(listTitle, list, done, messageBox);
   main.append(area, side);
-  const help = solveEl("p", "solve__help", SOLVE_TEXT.help);
+  const touchOnly = typeof matchMedia === "function" && matchMedia("(any-hover: none) and (any-pointer: coarse)").matches;
+  const help = solveEl("p", "solve__help", SOLVE_TEXT.help + (touchOnly ? "" : SOLVE_TEXT.keys));
   help.id = "solveHelp";
   const status = solveEl("p", "solve__status");
   status.setAttribute("role", "status");

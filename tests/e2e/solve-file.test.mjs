@@ -80,6 +80,7 @@ test('with a mouse: drags that are not words mark nothing; every word marks; rin
   // axe is put into the page, which the page's own policy would refuse.
   const page = await openFile(files.eight, { viewport: { width: 1280, height: 720 }, bypassCSP: true });
   try {
+    assert.match(await page.textContent('.solve__help'), /במקלדת: החיצים/, 'with a keyboard, its keys');
     const [first] = record.places; // שולחן along row 0, from column 0 leftwards
     const misses = [
       ['cut short', [{ r: 0, c: 0 }, { r: 0, c: 2 }]],
@@ -127,6 +128,9 @@ test('on a phone, with a finger: drags and two taps find words; the page passes 
   const page = await openFile(files.eight, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, bypassCSP: true });
   try {
     assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true, 'a touch screen');
+    // No keyboard, so no sentence about its keys.
+    const help = await page.textContent('.solve__help');
+    assert.ok(help.startsWith('גוררים') && !/Enter|מקלדת/.test(help), help);
     const box = await page.locator('.solve__board').boundingBox();
     assert.ok(box.width > 300 && Math.abs(box.width - box.height) < 1, `a square board across the phone: ${JSON.stringify(box)}`);
     await touchDrag(page, n, [{ r: 0, c: 0 }, { r: 0, c: 4 }, { r: 3, c: 4 }]);
