@@ -73,12 +73,18 @@ function mountSolver(host, options) {
     return b;
   };
   let picker = null;
+  let missingLine = null;
   if (versions.length > 1) {
     const label = solveEl("label", "solve__pick", "גרסה ");
     picker = solveEl("select", "solve__select");
     versions.forEach((v, i) => picker.add(new Option(v.label || String(i + 1), String(i))));
     label.append(picker);
     head.append(title, label, count, tools);
+    missingLine = solveEl("p", "solve__missing");
+    missingLine.id = "solveMissing";
+    missingLine.setAttribute("role", "alert");
+    missingLine.hidden = true;
+    picker.setAttribute("aria-describedby", "solveMissing");
   } else {
     head.append(title, count, tools);
   }
@@ -118,7 +124,16 @@ function mountSolver(host, options) {
   const status = solveEl("p", "solve__status");
   status.setAttribute("role", "status");
   status.setAttribute("aria-live", "polite");
-  root.append(head, main, help, status);
+  root.append(head, ...(missingLine ? [missingLine] : []), main, help, status);
+
+  // A version asked for that the file does not hold: the line says so over the list, which takes
+  // the focus; picking a version takes the line away.
+  function askVersion(name) {
+    if (!picker) return;
+    missingLine.textContent = "בקובץ הזה אין גרסה " + name + ". בחרו גרסה:";
+    missingLine.hidden = false;
+    picker.focus();
+  }
 
   // The version shown and everything drawn of it.
   let p = null;
@@ -474,6 +489,7 @@ function mountSolver(host, options) {
   if (picker) {
     picker.addEventListener("change", () => {
       const i = Number(picker.value);
+      missingLine.hidden = true;
       show(i);
       if (options.onPick) options.onPick(i);
     });
@@ -483,8 +499,10 @@ function mountSolver(host, options) {
   // Put in the page only now, whole: drawing the board reads its letters' baseline from the page,
   // which would otherwise lay the whole view out once more before its first frame.
   host.replaceChildren(root);
+  if (options.missing) askVersion(options.missing);
   return {
     show,
+    askVersion,
     root,
     focus: () => pad.focus(),
     destroy: () => root.remove(),

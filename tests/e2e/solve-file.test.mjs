@@ -249,6 +249,41 @@ test('a class set in one file: the link names the version, the list picks anothe
   }
 });
 
+test('links to versions: written without the geresh they find it; one the file does not hold opens the list, saying so', async () => {
+  const missing = (name) => `בקובץ הזה אין גרסה ${name}. בחרו גרסה:`;
+  const cases = [
+    // [fragment, the version shown, the line over the list]
+    ['#ג', '2', null],
+    ['#' + encodeURIComponent('ב׳'), '1', null],
+    ["#ב'", '1', null],
+    ['#' + encodeURIComponent('גרסה ג'), '2', null],
+    ['#2', '1', null],
+    ['#' + encodeURIComponent('ז׳'), '0', missing('ז׳')],
+    ['#ז', '0', missing('ז׳')],
+    ['#7', '0', missing('7')],
+    ['', '0', null],
+  ];
+  for (const [fragment, index, line] of cases) {
+    const page = await openFile(files.set, { viewport: { width: 1280, height: 720 }, fragment });
+    try {
+      assert.equal(await page.inputValue('.solve__select'), index, fragment);
+      assert.equal(await page.isVisible('.solve__missing'), line !== null, fragment);
+      if (line === null) continue;
+      assert.equal(await page.textContent('.solve__missing'), line);
+      assert.equal(await page.evaluate(() => document.activeElement.className), 'solve__select', 'the list has the focus');
+      await page.selectOption('.solve__select', '1');
+      assert.equal(await page.isVisible('.solve__missing'), false, 'gone once a version is picked');
+      // A link followed later in the open page says so too.
+      await page.evaluate(() => { location.hash = '#ט'; });
+      await page.waitForFunction(() => document.querySelector('.solve__missing').textContent.includes('ט׳'));
+      assert.equal(await page.inputValue('.solve__select'), '1', 'the version in view stays');
+      assertQuiet(page);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
 test('from a 1280×720 projector to a 3840×2160 board: square cells, larger letters, nothing scrolls', async () => {
   const sizes = [];
   for (const viewport of [{ width: 1280, height: 720 }, { width: 1920, height: 1080 }, { width: 3840, height: 2160 }]) {
