@@ -47,6 +47,7 @@ function build() {
   showWarn(result.notes);
   if (result.puzzles === null) return;
   puzzles = result.puzzles;
+  if ($("toast").dataset.saved !== undefined) hideToast();
   pointed = pointedOf(read.list);
   withPoints(puzzles, pointed, $("keepPoints").checked);
   shown = 0;
@@ -223,6 +224,8 @@ async function saveAs(kind) {
       { text: "פתיחת הקובץ", gold: true, action: () => openPath(reply.path) },
       { text: "פתיחת התיקייה", gold: false, action: () => openPath("") },
     ]);
+    // It names the file of this puzzle: a new build takes it away.
+    $("toast").dataset.saved = "";
     focusToast(from);
   } catch (err) {
     busy(false);

@@ -32,8 +32,20 @@ function hideToast() {
   clearTimeout(toastTimer);
   const held = $("toast").contains(document.activeElement);
   $("toast").hidden = true;
+  delete $("toast").dataset.saved;
+  clearSheetOfToast();
   if (held && toastBack && toastBack.isConnected) toastBack.focus();
   toastBack = null;
+}
+
+// The bar stands over the bottom of the view column: while it shows, the stage keeps that much
+// room free at its bottom, and the preview, fitted again, ends above it, footer and all.
+function clearSheetOfToast() {
+  const stage = $("stage");
+  stage.style.paddingBottom = "";
+  if ($("toast").hidden) return;
+  const over = stage.getBoundingClientRect().bottom - $("toast").getBoundingClientRect().top + 8;
+  if (over > 0) stage.style.paddingBottom = parseFloat(getComputedStyle(stage).paddingBottom) + over + "px";
 }
 
 // text: a string, or a list of strings and isolates (isolate) set in turn, never as markup.
@@ -55,6 +67,8 @@ function toast(text, bad, buttons, stay) {
   delete $("toast").dataset.link;
   toastBack = null;
   $("toast").hidden = false;
+  delete $("toast").dataset.saved;
+  clearSheetOfToast();
   clearTimeout(toastTimer);
   if (!stay) toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
 }
