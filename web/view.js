@@ -5,7 +5,7 @@
 // It declares functions and the message bar's timer and runs nothing at load.
 // Takes: parseWords, countLabel, VERSIONS_MAX, SHAPES, SHAPE_DEFAULT, messageText, messageFit, lettersText,
 // Takes: placeable, messageWays, messageNotes, LARGE_MAX
-// Gives: $, isolate, toastTimer, toastBack, hideToast, toast, focusToast, shield, checkedLevel, readWords,
+// Gives: $, isolate, toastTimer, toastBack, hideToast, clearSheetOfToast, toast, focusToast, shield, checkedLevel, readWords,
 // Gives: clampVersions, versionMode, sameVersions, showVersionMode, buildOptions, updateCount, WORDS_HINT,
 // Gives: showCluesHint, fitText, showMessageFit, showWarn, showBuilt, PER_PAGE_SHORT, optionsInUse,
 // Gives: showOptionsInUse
