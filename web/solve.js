@@ -217,6 +217,13 @@ function mountSolver(host, options) {
     }));
     for (const f of progress.found) markFound(f);
     refresh(false);
+    fitList();
+  }
+
+  // A list longer than the side holds in one column takes two, so that its letters keep their size.
+  function fitList() {
+    list.classList.remove("solve__list--two");
+    if (side.isConnected && side.scrollHeight > side.clientHeight + 1) list.classList.add("solve__list--two");
   }
 
   // ---- drawing --------------------------------------------------------
@@ -499,6 +506,8 @@ function mountSolver(host, options) {
   // Put in the page only now, whole: drawing the board reads its letters' baseline from the page,
   // which would otherwise lay the whole view out once more before its first frame.
   host.replaceChildren(root);
+  fitList();
+  if (typeof ResizeObserver === "function") new ResizeObserver(fitList).observe(side);
   if (options.missing) askVersion(options.missing);
   return {
     show,

@@ -33,6 +33,14 @@ const session = browserSession({
       clues: ['רהיט', 'כותבים בה', 'חדר לימוד', 'מלמדת', 'לומד', 'מודדים בו', 'פרי', 'קוראים בו'],
     }));
     // Three versions: the words moved down one row a version.
+    // The most words the studio takes, on a 22 × 22 board: two to a row.
+    const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';
+    files.forty = await save({
+      title: 'ארבעים מילים', level: 'hard', showList: true, solution: false,
+      grid: Array.from({ length: 22 }, (_, r) => Array.from({ length: 22 }, (_, c) => LETTERS[(r * 5 + c) % 22])),
+      words: Array.from({ length: 40 }, (_, i) => 'מילה' + LETTERS[i % 22] + LETTERS[(i * 3) % 22]),
+      places: Array.from({ length: 40 }, (_, i) => ({ r: i >> 1, c: (i % 2) * 11, dr: 0, dc: 1, n: 6 })),
+    });
     files.set = await save([0, 1, 2].map((v) => ({
       ...eightWords({ title: 'ציוד' }),
       ...eightWordsAt(v),
@@ -300,6 +308,37 @@ test('from a 1280×720 projector to a 3840×2160 board: square cells, larger let
     }
   }
   assert.ok(sizes[0] < sizes[1] && sizes[1] < sizes[2], `letters grow: ${sizes}`);
+});
+
+// Read from the back of the class: every line of the list at least 3.5 % of the screen's height, in
+// two columns where one would run past the screen, and the help line no smaller than the rest.
+test('on a projector the list takes 3.5 % of the height a line, in two columns when it must', async () => {
+  for (const viewport of [{ width: 1280, height: 720 }, { width: 1920, height: 1080 }]) {
+    for (const [file, columns] of [[files.eight, 1], [files.forty, 2]]) {
+      const page = await openFile(file, { viewport });
+      try {
+        const shown = await page.evaluate(() => {
+          const items = [...document.querySelectorAll('.solve__item')].map((i) => i.getBoundingClientRect());
+          const side = document.querySelector('.solve__side');
+          return {
+            font: parseFloat(getComputedStyle(items.length && document.querySelector('.solve__word')).fontSize),
+            pitch: items.length > 2 ? (items.at(-1).top - items[0].top) / (new Set(items.map((b) => Math.round(b.top))).size - 1) : 0,
+            columns: new Set(items.map((b) => Math.round(b.left))).size,
+            scrolls: side.scrollHeight > side.clientHeight + 1,
+            help: parseFloat(getComputedStyle(document.querySelector('.solve__help')).fontSize),
+            title: parseFloat(getComputedStyle(document.querySelector('.solve__count')).fontSize),
+          };
+        });
+        const where = `${viewport.width}×${viewport.height}, ${columns} column(s): ${JSON.stringify(shown)}`;
+        assert.ok(shown.pitch >= 0.035 * viewport.height, where);
+        assert.equal(shown.columns, columns, where);
+        assert.equal(shown.scrolls, false, where);
+        assert.ok(shown.help >= 0.022 * viewport.height - 0.5 && shown.help >= 15, where);
+      } finally {
+        await page.context().close();
+      }
+    }
+  }
 });
 
 test('the Hebrew face that the page names draws its letters as the system fonts alone would', async () => {
