@@ -1,5 +1,4 @@
-// Build times of the studio page's puzzle engine (web/words.js, engine.js, message.js,
-// message-board.js, sets.js), in Node and in headless Chromium: median and p95 per word list, and
+// Build times of the studio page's puzzle engine (web/engine), in Node and in headless Chromium: median and p95 per word list, and
 // the share of builds whose grid passed the uniqueness test (the rest carry a note naming the
 // words read more than once); in Node also the mean CPU time of a build, which a busy machine does
 // not inflate.
@@ -15,37 +14,15 @@
 // --runs scales every case (default 1: 300 builds per 10-word list, 100 and 40 for the 40-word ones,
 // 20 and 5 sets, 1,000 message boards). --quick: two builds per case (one set, 20 message boards)
 // after one warm-up build. --json writes the figures there. --before=REV measures the engine as it
-// was at that git revision too (its web/*.js), in the same process and page, printed first.
+// was at that git revision too (its web/engine), in the same process and page, printed first.
 import fs from "node:fs";
-import { execFileSync } from "node:child_process";
 import os from "node:os";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
 import { launchBrowser } from "../tests/harness/chromium.mjs";
+import { engineScript } from "./lib/engine.mjs";
+import { flag, option } from "./lib/options.mjs";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const args = process.argv.slice(2);
-const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split("=")[1] ?? fallback;
-// A page script as it is in the working tree, or at a git revision.
-const webAt = (rev, name) => (rev === null
-  ? fs.readFileSync(path.join(root, "web", name), "utf8")
-  : execFileSync("git", ["show", `${rev}:web/${name}`], { cwd: root, encoding: "utf8" }));
-const hasWeb = (rev, name) => {
-  try {
-    execFileSync("git", ["cat-file", "-e", `${rev}:web/${name}`], { cwd: root });
-    return true;
-  } catch {
-    return false;
-  }
-};
-const sourcesAt = (rev) => ({
-  wordsSrc: webAt(rev, "words.js"),
-  // Revisions before board shapes have no shapes.js.
-  engineSrc: ["shapes.js", "engine.js", "message.js", "message-board.js", "sets.js"]
-    .filter((name) => rev === null || name !== "shapes.js" || hasWeb(rev, name)).map((name) => webAt(rev, name)).join("\n"),
-});
 const before = option("before", null);
-const quick = args.includes("--quick");
+const quick = flag("quick");
 const runs = Number(option("runs", 1)) || 1;
 
 const CASES = [
@@ -95,11 +72,10 @@ const SENTENCES = [
 ];
 
 // Runs in Node and, serialised, in the browser page: it must not close over anything.
-function runBench({ wordsSrc, engineSrc, cases, warmUp, sets, messages, schoolWords, sentences }) {
-  const E = new Function(`"use strict";
-${wordsSrc}
-${engineSrc}
-return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, ABC };`)();
+function runBench({ script, cases, warmUp, sets, messages, schoolWords, sentences }) {
+  const E = new Function(`"use strict";\n${script}\nreturn engine;`)();
+  // The builds draw from the runtime's own source, unseeded, as the page's do.
+  const pageRandom = Math.random;
   // Fixed word lists, one per (count, length), so that the levels build the same list: distinct
   // words of letters drawn by the filler pool's weights, from a seeded generator.
   const listFor = (count, len) => {
@@ -131,7 +107,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
     return { c, form, text: words.join("\n") };
   });
   // Warm-up of every case before any is measured, so that the first case does not pay for the JIT.
-  for (const { form, text } of setups) for (let i = 0; i < warmUp; i++) E.makePuzzle(E.parseWords(text, true), form);
+  for (const { form, text } of setups) for (let i = 0; i < warmUp; i++) E.makePuzzle(pageRandom, E.parseWords(text, true), form);
   for (const { c, form, text } of setups) {
     const times = [];
     let tested = 0;
@@ -142,7 +118,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
     const cpu = typeof process === "object" && process.cpuUsage ? process.cpuUsage() : null;
     for (let i = 0; i < c.builds; i++) {
       const t0 = performance.now();
-      const r = E.makePuzzle(E.parseWords(text, true), form);
+      const r = E.makePuzzle(pageRandom, E.parseWords(text, true), form);
       times.push(performance.now() - t0);
       tested += r.tested;
       placed += r.placed.length;
@@ -187,13 +163,13 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
     // Words of the longest length, cut to the lengths in turn.
     const text = listFor(c.count, c.len[1]).map((w, i) => w.slice(0, c.len[0] + (i % (c.len[1] - c.len[0] + 1)))).join("\n");
     const form = { ...plainForm, level: c.level, finals: true, versions: c.versions };
-    E.makeSet(E.parseWords(text, true), form);
+    E.makeSet(pageRandom, E.parseWords(text, true), form);
     const times = [];
     let built = 0;
     const cpu = cpuNow();
     for (let i = 0; i < c.builds; i++) {
       const t0 = performance.now();
-      const r = E.makeSet(E.parseWords(text, true), form);
+      const r = E.makeSet(pageRandom, E.parseWords(text, true), form);
       times.push(performance.now() - t0);
       built += r.puzzles !== null && r.puzzles.length === c.versions;
     }
@@ -215,7 +191,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
   };
   for (let i = 0; i < warmUp; i++) {
     const { read, form } = drawCase();
-    if (E.messageFit(read, form).fits) E.makeSet(read, form);
+    if (E.messageFit(read, form).fits) E.makeSet(pageRandom, read, form);
   }
   const times = [];
   let drawn = 0;
@@ -228,7 +204,7 @@ return { parseWords, makePuzzle, makeSet, messageFit, messageLetters, countIn, A
     drawn++;
     if (!E.messageFit(read, form).fits) continue;
     const t0 = performance.now();
-    const r = E.makeSet(read, form);
+    const r = E.makeSet(pageRandom, read, form);
     times.push(performance.now() - t0);
     if (r.puzzles === null) continue;
     built++;
@@ -295,20 +271,20 @@ function print(where, results) {
 
 console.log(`load average before: ${os.loadavg().map((x) => x.toFixed(2)).join(" ")} (${os.cpus().length} cores)`);
 const input = (rev) => ({
-  ...sourcesAt(rev), cases: CASES, warmUp: WARM_UP,
+  script: engineScript(rev), cases: CASES, warmUp: WARM_UP,
   sets: SETS, messages: MESSAGES, schoolWords: SCHOOL_WORDS, sentences: SENTENCES,
 });
 // The engines measured: the one at --before first, then the working tree's.
 const engines = [...(before === null ? [] : [{ label: ` — engine at ${before}`, rev: before }]), { label: "", rev: null }];
 const figures = {};
-if (!args.includes("--browser-only")) {
+if (!flag("browser-only")) {
   for (const { label, rev } of engines) {
     const results = runBench(input(rev));
     if (rev === null) figures.node = results;
     print(`Node ${process.version}${label}`, results);
   }
 }
-if (!args.includes("--node-only")) {
+if (!flag("node-only")) {
   const browser = await launchBrowser();
   try {
     // A cross-origin-isolated page (served by the route below, nothing leaves the browser) gets the

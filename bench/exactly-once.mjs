@@ -9,46 +9,28 @@
 //
 // --boards: boards per case (default 100; class sets: one set of 40 per theme and level; messages
 // 5 × N). --quick: 2 boards per case and a few themes. --before=REV also measures the engine as it
-// was at that git revision (its web/*.js), in the same run, for the rates beside each other.
+// was at that git revision (its web/engine), in the same run, for the rates beside each other.
 // Randomness: one seeded stream per engine, so a run can be repeated; the figures are shares of
 // boards and assert nothing.
 import fs from "node:fs";
-import path from "node:path";
-import { execFileSync } from "node:child_process";
-import { fileURLToPath } from "node:url";
 import { seeded } from "../tests/web/harness.mjs";
+import { engineFrom, engineScript } from "./lib/engine.mjs";
+import { flag, option } from "./lib/options.mjs";
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const args = process.argv.slice(2);
-const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split("=")[1] ?? fallback;
-const quick = args.includes("--quick");
+const quick = flag("quick");
 const boards = quick ? 2 : Number(option("boards", 100)) || 100;
 const before = option("before", null);
-const BANKS = JSON.parse(fs.readFileSync(path.join(root, "web/word-banks.json"), "utf8"));
+const BANKS = JSON.parse(fs.readFileSync(new URL("../web/word-banks.json", import.meta.url), "utf8"));
 const THEMES = quick ? BANKS.slice(12, 16) : BANKS;
 const LEVELS = ["easy", "medium", "hard"];
-const FRAGMENTS = ["words.js", "shapes.js", "engine.js", "message.js", "message-board.js", "sets.js"];
+const SCRIPTS = new Map();
 
-function exists(rev, name) {
-  try {
-    execFileSync("git", ["cat-file", "-e", `${rev}:web/${name}`], { cwd: root });
-    return true;
-  } catch {
-    return false;
-  }
-}
-
-// The page's pure fragments at a revision (null: the working tree), in the page's order, in one
-// strict-mode function, with a Math whose random is a seeded stream.
+// The engine at a revision (null: the working tree), its builds drawing from a seeded stream.
 function engineAt(rev, seed) {
-  const read = (name) => (rev === null
-    ? fs.readFileSync(path.join(root, "web", name), "utf8")
-    : execFileSync("git", ["show", `${rev}:web/${name}`], { cwd: root, encoding: "utf8" }));
-  const math = Object.create(Math);
-  math.random = seeded(seed);
-  // Revisions before board shapes have no shapes.js.
-  const source = FRAGMENTS.filter((name) => rev === null || name !== "shapes.js" || exists(rev, name)).map(read).join("\n");
-  return new Function("Math", `"use strict";\n${source}\nreturn { parseWords, makeSet, messageFit, messageLetters, countIn };`)(math);
+  if (!SCRIPTS.has(rev)) SCRIPTS.set(rev, engineScript(rev));
+  const engine = engineFrom(SCRIPTS.get(rev));
+  const random = seeded(seed);
+  return { ...engine, makeSet: (read, form) => engine.makeSet(random, read, form) };
 }
 
 // A seeded stream for the lists and messages, the same for both engines.

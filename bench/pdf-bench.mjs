@@ -25,10 +25,9 @@ import { rssKiB } from '../tests/harness/proc.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
 import { classSet, grid, puzzle } from '../tests/harness/puzzles.mjs';
 import { servePages } from '../tests/harness/serve.mjs';
+import { flag, option } from './lib/options.mjs';
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
-const QUICK = args.includes('--quick');
+const QUICK = flag('quick');
 const RUNS = QUICK ? 1 : Number(option('runs', 5));
 const record = puzzle({
   title: 'מדידה',

@@ -23,10 +23,9 @@ import { launchBrowser } from '../tests/harness/chromium.mjs';
 import { api } from '../tests/harness/http.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
 import { load } from '../tests/web/harness.mjs';
+import { flag, option } from './lib/options.mjs';
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
-const QUICK = args.includes('--quick');
+const QUICK = flag('quick');
 const RUNS = QUICK ? 2 : Number(option('runs', 20));
 const MOVES = QUICK ? 40 : 300;
 const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';

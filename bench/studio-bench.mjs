@@ -23,11 +23,10 @@ import { BASE } from '../tests/harness/port.mjs';
 import { Sandbox, stop } from '../tests/harness/program.mjs';
 import { servePages } from '../tests/harness/serve.mjs';
 import { openOptions } from '../tests/harness/studio.mjs';
+import { flag, option } from './lib/options.mjs';
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => args.find((a) => a.startsWith(`--${name}=`))?.split('=')[1] ?? fallback;
-const RUNS = args.includes('--quick') ? 1 : Number(option('runs', 15));
-const COLD = args.includes('--cold');
+const RUNS = flag('quick') ? 1 : Number(option('runs', 15));
+const COLD = flag('cold');
 const SWITCHES = 5; // next-version clicks per set run, rebuild clicks per single-puzzle run
 const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';
 

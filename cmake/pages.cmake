@@ -2,47 +2,60 @@
 # that is fixed when the program is built goes in here, so the server only
 # fills what changes while it runs (the token, the credit line, the puzzle).
 # Run as:
-#   cmake -DWEB=<web folder> -DOUT=<folder> -DPRODUCT=<name> -DVERSION=<x.y.z> -P pages.cmake
+#   cmake -DWEB=<web folder> -DOUT=<folder> -DESBUILD=<esbuild> -DPRODUCT=<name> -DVERSION=<x.y.z>
+#         -P pages.cmake
 # It writes OUT/studio.html, OUT/print.html and OUT/solve.html (the one-file
 # solving page that the program saves, around a puzzle it fills in); the
 # executable embeds them, and the browser tests load them.
 #
-# A line holding only
-#   /*@include NAME*/
-# becomes the file web/NAME. This lets the page's scripts and style live in
-# files of their own that Node can test, while each page stays one text.
+# Each page's script is its folder's main.js (web/studio, web/print,
+# web/solve) with every module it imports, bundled by esbuild into one
+# script that the page holds inline.
 
 include(${CMAKE_CURRENT_LIST_DIR}/base64.cmake)
 
-function(read_with_includes name result)
-  file(READ "${WEB}/${name}" text)
-  string(REGEX MATCHALL "/\\*@include [A-Za-z0-9_./-]+\\*/" markers "${text}")
-  foreach(marker IN LISTS markers)
-    string(REGEX REPLACE "/\\*@include ([A-Za-z0-9_./-]+)\\*/" "\\1" part "${marker}")
-    file(READ "${WEB}/${part}" part)
-    string(REPLACE "${marker}" "${part}" text "${text}")
-  endforeach()
-  set(${result} "${text}" PARENT_SCOPE)
+# The bundle of one page's modules. The same sources give the same bytes on
+# every run and machine: esbuild runs from the source tree's root, so the
+# file names it writes above each module are the same relative paths, and
+# nothing else of the machine goes in. Every page's script runs in strict
+# mode, a module or not.
+function(bundle entry result)
+  get_filename_component(root "${WEB}/.." ABSOLUTE)
+  execute_process(
+    COMMAND "${ESBUILD}" "web/${entry}" --bundle --format=iife --charset=utf8
+            --legal-comments=none "--banner:js=\"use strict\";" --log-level=warning
+    WORKING_DIRECTORY "${root}"
+    OUTPUT_VARIABLE script
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE failed)
+  if(failed OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "esbuild could not bundle web/${entry}:\n${errors}")
+  endif()
+  # esbuild marks some expressions for later tree shaking with a comment that
+  # would read as a placeholder; the page has no use for it.
+  string(REPLACE "/* @__PURE__ */ " "" script "${script}")
+  set(${result} "${script}" PARENT_SCOPE)
 endfunction()
 
-read_with_includes(sheet.css sheet_style)
-read_with_includes(solve.css solve_style)
-read_with_includes(solve-app.js solve_script)
-# The sheet script draws its board with the board script, which goes in first.
-read_with_includes(board.js board_script)
-read_with_includes(sheet.js sheet_script)
-string(PREPEND sheet_script "${board_script}\n")
-# Then the sheets' layout on the page, which draws them with the sheet script.
-read_with_includes(sheet-pages.js pages_script)
-string(APPEND sheet_script "\n${pages_script}")
+file(READ "${WEB}/sheet.css" sheet_style)
+file(READ "${WEB}/studio.css" studio_style)
+file(READ "${WEB}/solve.css" solve_style)
+file(READ "${WEB}/word-banks.json" word_banks)
+bundle(studio/main.js studio_script)
+bundle(print/main.js print_script)
+bundle(solve/main.js solve_script)
 base64_of_file("${WEB}/emblem.png" emblem)
 base64_of_file("${WEB}/logo.webp" logo)
 
-# Each step replaces every occurrence, in this order; none of the inserted
-# texts holds a placeholder.
+# Each step replaces every occurrence, in this order: the inserted scripts
+# hold the build's own placeholders (the emblem) and the run's, and nothing
+# inserted after them holds one.
 set(steps
   __PAGECSS__ sheet_style
-  __PAGEJS__ sheet_script
+  __STUDIOCSS__ studio_style
+  __WORDBANKS__ word_banks
+  __STUDIOJS__ studio_script
+  __PRINTJS__ print_script
   __EMBLEM__ emblem_url
   __LOGO__ logo_url
   __TITLE__ PRODUCT
@@ -50,13 +63,14 @@ set(steps
 set(emblem_url "data:image/png;base64,${emblem}")
 set(logo_url "data:image/webp;base64,${logo}")
 
-# The saved solving page may run only its own script and style: its security
-# policy names them by their digests, taken here from the very texts it holds.
+# The digest of a page's script or style, as its security policy names it:
+# taken here from the very text the page holds.
 function(csp_digest text result)
   string(SHA256 hex "${text}")
   base64_of_hex("${hex}" digest)
   set(${result} "'sha256-${digest}'" PARENT_SCOPE)
 endfunction()
+# The saved solving page may run only its own script and style.
 csp_digest("${solve_script}" solve_script_digest)
 csp_digest("${solve_style}" solve_style_digest)
 list(APPEND steps
@@ -66,7 +80,7 @@ list(APPEND steps
   __SOLVECSSDIGEST__ solve_style_digest)
 
 foreach(page studio.html print.html solve.html)
-  read_with_includes(${page} text)
+  file(READ "${WEB}/${page}" text)
   set(rest ${steps})
   while(rest)
     list(POP_FRONT rest placeholder variable)

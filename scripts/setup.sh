@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Velorin needs on a Debian machine; safe to run again. The one
 # place that lists packages and the one that asks for root (sudo when not root).
-#   scripts/setup.sh          build tools, libraries, the browser and Hebrew fonts, and
-#                             cpp-httplib's header from Debian's source package (deps/)
+#   scripts/setup.sh          build tools (esbuild bundles the pages' scripts), libraries, the
+#                             browser and Hebrew fonts, and cpp-httplib's header from Debian's
+#                             source package (deps/)
 #   scripts/setup.sh --windows  also what builds velorin.exe and runs its tests: MinGW-w64
 #                             (posix threads), its zlib, GoogleTest's source, Wine
 #   scripts/setup.sh --test   also what the tests need (LibreOffice, poppler, playwright-core,
@@ -23,6 +24,8 @@ packages=(
   fonts-symbola
   # The build measures the Word document's fonts: Arial's metrics in Nimbus Sans.
   python3 fonts-urw-base35
+  # Bundles each page's script modules into the script the page holds.
+  esbuild
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev
   libreoffice-writer-nogui poppler-utils python3)

@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { printPage, readWeb, TEST_CREDIT } from './lib/template.mjs';
+import { printPage, readTemplate, TEST_CREDIT } from './lib/template.mjs';
 import { api } from '../harness/http.mjs';
 import { HOST } from '../harness/port.mjs';
 import { BIN } from '../harness/program.mjs';
@@ -43,8 +43,8 @@ after(async () => {
 const mm = (px) => px * 25.4 / 96;
 
 test('the template holds each of its placeholders once and no other', () => {
-  const found = readWeb('print.html').match(/__[A-Z]+__/g).sort();
-  assert.deepEqual(found, ['__CREDITJSON__', '__EMBLEM__', '__PAGECSS__', '__PAGEJS__', '__PUZZLE__']);
+  const found = readTemplate('print.html').match(/__[A-Z]+__/g).sort();
+  assert.deepEqual(found, ['__CREDITJSON__', '__EMBLEM__', '__PAGECSS__', '__PRINTJS__', '__PUZZLE__']);
 });
 
 for (const solution of [false, true]) {
@@ -271,7 +271,7 @@ for (const [query, prints] of autoCases) {
 test('the program serves the posted puzzle at /print, drawn the same way', { skip: !existsSync(BIN) && 'no build' }, async () => {
   const program = await session.start();
   try {
-    const credit = JSON.parse(/const CREDIT = (".*?");\n/.exec(program.page)[1]);
+    const credit = JSON.parse(/\bCREDIT = (".*?");\n/.exec(program.page)[1]);
     const title = 'חגי תשרי </script><b>';
     const reply = await api(program, '/api/print', JSON.stringify({ ...SMALL, title }));
     assert.equal(reply.status, 200);

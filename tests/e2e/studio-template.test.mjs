@@ -2,12 +2,14 @@
 // build assembled hold only the ones a run fills, with the images, the name and the version in.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { cpSync, readFileSync, readdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { WEB, readWeb, assembledPage } from './lib/template.mjs';
+import { scratchFolder } from '../harness/scratch.mjs';
+import { WEB, PAGES, readWeb, readTemplate, assembledPage } from './lib/template.mjs';
 
 const EXPECTED = {
-  __TOKEN__: 1, __PAGECSS__: 1, __PAGEJS__: 1, __EMBLEM__: 4, __LOGO__: 2,
+  __TOKEN__: 1, __PAGECSS__: 1, __STUDIOJS__: 1, __EMBLEM__: 4, __LOGO__: 2,
   __CREDITJSON__: 1, __TITLE__: 3, __VERSION__: 1, __PUZZLE__: 0,
 };
 
@@ -18,21 +20,18 @@ const RUN_TIME = {
 };
 
 const count = (text, key) => text.split(key).length - 1;
-const INCLUDE = /\/\*@include ([A-Za-z0-9_./-]+)\*\//g;
 const MARKER = /\/\*@include /;
 
 test('placeholders in the studio template', () => {
-  const page = readWeb('studio.html');
+  const page = readTemplate('studio.html');
   for (const [key, times] of Object.entries(EXPECTED)) assert.equal(count(page, key), times, key);
 });
 
-test('the pasted scripts and styles bring no placeholder of their own', () => {
-  const pasted = ['sheet.css', 'board.js', 'sheet.js'];
-  for (const page of ['studio.html', 'print.html']) {
-    for (const [, name] of readWeb(page).matchAll(INCLUDE)) pasted.push(name);
-  }
-  assert.ok(pasted.includes('controller.js') && pasted.includes('studio.css'), pasted.join(' '));
-  for (const name of pasted) {
+test('the scripts and styles put into the pages bring no placeholder of their own', () => {
+  const own = ['studio/page.js', 'print/main.js'];
+  const files = readdirSync(WEB, { recursive: true }).filter((name) => /\.(js|css|json)$/.test(name) && !own.includes(name));
+  assert.ok(files.includes('studio/controller.js') && files.includes('studio.css'), files.join(' '));
+  for (const name of files) {
     const text = readWeb(name);
     assert.doesNotMatch(text, /__[A-Z]+__/, name);
     assert.doesNotMatch(text, MARKER, name);
@@ -44,7 +43,7 @@ test('the assembled pages: only what a run fills is left; images, name and versi
   const version = /project\(velorin VERSION (\d+\.\d+\.\d+)/.exec(readFileSync(path.join(WEB, '../CMakeLists.txt'), 'utf8'))[1];
   for (const [name, left] of Object.entries(RUN_TIME)) {
     const page = assembledPage(name);
-    const template = readWeb(name);
+    const template = readTemplate(name);
     assert.deepEqual([...new Set(page.match(/__[A-Z]+__/g) ?? [])].sort(), Object.keys(left).filter((key) => left[key] > 0).sort(), name);
     for (const [key, times] of Object.entries(left)) assert.equal(count(page, key), times, `${key} in ${name}`);
     assert.doesNotMatch(page, MARKER, name);
@@ -54,4 +53,19 @@ test('the assembled pages: only what a run fills is left; images, name and versi
   const studio = assembledPage('studio.html');
   assert.ok(studio.includes(`<title>Velorin | Kelmora</title>`));
   assert.ok(studio.includes(`גרסה ${version}.`), version);
+});
+
+// The solving page's security policy names its script by digest, so the bundles must not change
+// with the run or with where the sources lie: assembled again from a copy elsewhere, every page is
+// the same bytes.
+test('the pages assemble to the same bytes from a copy of the sources in another folder', () => {
+  const copy = scratchFolder('velorin-pages-');
+  cpSync(WEB, path.join(copy, 'elsewhere', 'web'), { recursive: true });
+  const version = /project\(velorin VERSION (\d+\.\d+\.\d+)/.exec(readFileSync(path.join(WEB, '../CMakeLists.txt'), 'utf8'))[1];
+  const out = path.join(copy, 'pages');
+  execFileSync('cmake', [`-DWEB=${path.join(copy, 'elsewhere', 'web')}`, `-DOUT=${out}`, '-DESBUILD=esbuild',
+    '-DPRODUCT=Velorin', `-DVERSION=${version}`, '-P', path.join(WEB, '../cmake/pages.cmake')]);
+  for (const name of ['studio.html', 'print.html', 'solve.html']) {
+    assert.ok(readFileSync(path.join(out, name)).equals(readFileSync(path.join(PAGES, name))), name);
+  }
 });

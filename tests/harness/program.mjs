@@ -153,7 +153,7 @@ export class Sandbox {
       program.firstAnswer = firstAnswer;
       const reply = await request({ path: '/' });
       program.page = reply.text;
-      program.token = /const TOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
+      program.token = /\bTOKEN = "([0-9a-f]{48})"/.exec(reply.text)?.[1];
       // The window opener starts the browser 150 ms after start; wait for it
       // so a test that swaps the fake browser afterwards gets only its own calls.
       const windowOpened = () => ['browser', 'opener', ...this.browsers].some((name) => this.calls(name).length);

@@ -23,7 +23,7 @@ describe('routes and guard', () => {
     assert.equal(reply.header('Cache-Control'), 'no-store');
     assert.equal(reply.header('X-Frame-Options'), 'DENY');
     assert.match(program.token, /^[0-9a-f]{48}$/);
-    assert.doesNotMatch(reply.text, /__(TOKEN|PAGECSS|PAGEJS|EMBLEM|LOGO|CREDITJSON|TITLE|VERSION|PUZZLE)__/);
+    assert.doesNotMatch(reply.text, /__(TOKEN|PAGECSS|STUDIOCSS|SOLVECSS|WORDBANKS|STUDIOJS|EMBLEM|LOGO|CREDITJSON|TITLE|VERSION|PUZZLE)__/);
     assert.ok(reply.text.includes('data:image/png;base64,'));
     assert.ok(reply.text.includes('data:image/webp;base64,'));
     assert.ok(reply.text.includes('"התפזורת נוצרה בחינם בתוכנה של \\"Kelmora\\" · '));

@@ -1,56 +1,14 @@
-// The studio page's script fragments, read as the page holds them, and loaded into Node for the
-// tests. The build pastes the fragments, in the order of the include lines in web/studio.html,
-// into the page's one strict-mode function after the page's own constants (TOKEN, EMBLEM,
-// CREDIT), beside drawSheet from web/sheet.js and the board it draws with (web/board.js). Each fragment's header says which names it takes
-// from the page and the fragments before it, and which it gives (what it declares at its top level):
-//   // Takes: a, b
-//   // Gives: x, y
-// A list may go on over several such lines, and may be empty. Not a test file itself.
-import fs from "node:fs";
-import path from "node:path";
-import vm from "node:vm";
-import { fileURLToPath } from "node:url";
-
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const readWeb = (name) => fs.readFileSync(path.join(root, "web", name), "utf8");
-
-// The names declared at the top level of a script: the declarations that start a line.
-export function topLevelNames(source) {
-  const names = [];
-  for (const [, name] of source.matchAll(/^(?:async\s+)?(?:function\*?|const|let|var|class)\s+([\w$]+)/gm)) {
-    names.push(name);
-  }
-  return names;
-}
-
-// The names on a fragment's "// Takes:" or "// Gives:" lines, in order.
-function listed(source, key) {
-  const names = [];
-  for (const [, list] of source.matchAll(new RegExp(`^// ${key}:(.*)$`, "gm"))) {
-    names.push(...list.split(",").map((name) => name.trim()).filter((name) => name !== ""));
-  }
-  return names;
-}
-
-const STUDIO = readWeb("studio.html");
-const SCRIPT = STUDIO.slice(STUDIO.lastIndexOf("<script"));
-
-// The names the page gives its fragments: its own constants and what the sheet script (web/board.js
-// and web/sheet.js) and the sheets' page layout (web/sheet-pages.js) declare.
-export const PAGE_NAMES = [...topLevelNames(SCRIPT), ...topLevelNames(readWeb("board.js")), ...topLevelNames(readWeb("sheet.js")),
-  ...topLevelNames(readWeb("sheet-pages.js"))];
-
-// The fragments in the page's order: { name, source, takes, gives, declared }.
-export const FRAGMENTS = [...SCRIPT.matchAll(/^\/\*@include ([\w.-]+)\*\/$/gm)].map(([, name]) => {
-  const source = readWeb(name);
-  return { name, source, takes: listed(source, "Takes"), gives: listed(source, "Gives"), declared: topLevelNames(source) };
-});
-
-export function fragment(name) {
-  const found = FRAGMENTS.find((f) => f.name === name);
-  if (!found) throw new Error(`${name} is not one of the studio page's fragments`);
-  return found;
-}
+// What the tests of the page's modules share: the engine with a random source of its own, seeded
+// words, and readings of a record. Not a test file itself.
+import * as words from "../../web/engine/words.js";
+import * as shapes from "../../web/engine/shapes.js";
+import * as engine from "../../web/engine/engine.js";
+import * as message from "../../web/engine/message.js";
+import * as messageBoard from "../../web/engine/message-board.js";
+import * as sets from "../../web/engine/sets.js";
+import * as large from "../../web/engine/large.js";
+import * as points from "../../web/engine/points.js";
+import * as solveLogic from "../../web/solve/logic.js";
 
 // mulberry32: a small seeded uniform source in [0, 1).
 export function seeded(seed) {
@@ -64,31 +22,24 @@ export function seeded(seed) {
   };
 }
 
-// The page's pure fragments, in the page's order.
-export const PURE = ["words.js", "shapes.js", "engine.js", "message.js", "message-board.js", "sets.js", "large.js", "points.js"];
-
-// Loads the named fragments, in order, into a fresh vm context with no page at all, whose Math has
-// a seeded random (tests only; the page uses Math.random); `random` (a function) replaces the seeded
-// source, for scripted draws. Each fragment runs in a strict-mode function of its own that sees only
-// the names it takes, handed on from the fragments loaded before it. Returns every name they give.
-export function load({ seed = 1, random } = {}, names = PURE) {
-  const math = Object.create(Math);
-  math.random = random || seeded(seed);
-  const context = vm.createContext({ Math: math });
+// The engine's modules and the solving logic, as one object whose functions that draw (those whose
+// first parameter is the random source) draw from a seeded source of its own; `random`, a
+// function, replaces it, for scripted draws.
+export function load({ seed = 1, random } = {}) {
+  const source = random || seeded(seed);
   const given = {};
-  for (const name of names) {
-    const { source, takes, gives } = fragment(name);
-    const code = `(function (${takes.join(", ")}) {"use strict";\n${source}\nreturn { ${gives.join(", ")} };\n})`;
-    const args = takes.map((take) => {
-      if (!(take in given)) throw new Error(`${name} takes ${take}, which no fragment loaded before it gives`);
-      return given[take];
-    });
-    Object.assign(given, vm.runInContext(code, context, { filename: name })(...args));
+  for (const module of [words, shapes, engine, message, messageBoard, sets, large, points, solveLogic]) {
+    for (const [name, value] of Object.entries(module)) {
+      given[name] = draws(value) ? (...args) => value(source, ...args) : value;
+    }
   }
   return given;
 }
 
-// Values from the vm realm, made comparable with deepStrictEqual.
+// Whether a function draws: its first parameter is named random.
+const draws = (value) => typeof value === "function" && /^function\s*[\w$]*\s*\(\s*random\s*[,)]/.test(String(value));
+
+// Values made comparable with deepStrictEqual: plain objects, no undefined members.
 export const plain = (x) => JSON.parse(JSON.stringify(x));
 
 // Hebrew letters, base forms, for generated words.

@@ -3,9 +3,9 @@
 // reading order, and kept progress is trusted only as far as the puzzle still reads it.
 import test from "node:test";
 import assert from "node:assert/strict";
-import { load, plain, freeLetters, PURE } from "./harness.mjs";
+import { load, plain, freeLetters } from "./harness.mjs";
 
-const E = load({ seed: 7 }, [...PURE, "solve-logic.js"]);
+const E = load({ seed: 7 });
 const FORM = {
   level: "hard", finals: false, size: 0, title: "פתרון", showList: true, solution: true,
   versions: 1, versionMode: "same", message: "", clues: false,

@@ -2,21 +2,9 @@
 // (the word box, the finals box and the counter) is tested in Chromium (tests/e2e/studio-build.test.mjs).
 import test from "node:test";
 import assert from "node:assert/strict";
-import vm from "node:vm";
-import { load, plain, fragment } from "./harness.mjs";
+import { load, plain } from "./harness.mjs";
 
 const W = load();
-
-test("fragments: only top-level function and const declarations, nothing run at load", () => {
-  for (const { name, source: src } of ["words.js", "shapes.js", "engine.js", "message.js", "message-board.js", "sets.js", "warm-up.js"].map(fragment)) {
-    assert.doesNotMatch(src, /["']use strict["']|^\s*(import|export)\b/m, name);
-    for (const line of src.split("\n")) {
-      assert.match(line, /^(function |const |[}\])]|\/\/|\s|$)/, `${name}: top-level line ${JSON.stringify(line)}`);
-    }
-    // Loads in strict mode with no window or document at all.
-    vm.runInNewContext(`(function () {"use strict";\n${src}\n})()`, {});
-  }
-});
 
 test("clean", () => {
   const cases = [

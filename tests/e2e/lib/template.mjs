@@ -16,6 +16,13 @@ export function readWeb(name) {
   return readFileSync(path.join(WEB, name), 'utf8');
 }
 
+// A page's template with the one script module that holds the page's own placeholders (the rest of
+// its script brings none).
+const PLACEHOLDERS_IN = { 'studio.html': 'studio/page.js', 'print.html': 'print/main.js' };
+export function readTemplate(name) {
+  return readWeb(name) + (PLACEHOLDERS_IN[name] ? readWeb(PLACEHOLDERS_IN[name]) : '');
+}
+
 // A page as the build assembled it: only the run-time placeholders are left.
 export function assembledPage(name) {
   return readFileSync(path.join(PAGES, name), 'utf8');
