@@ -199,7 +199,8 @@ export function drawSheet(p, answers, emblem, credit) {
     sheet.classList.add("sheet--labelled");
     sheet.appendChild(versionMark());
   }
-  sheet.appendChild(el("h1", "sheet__title", answers ? "פתרון: " + title : title));
+  var heading = el("h1", "sheet__title", answers ? "פתרון: " + title : title);
+  sheet.appendChild(heading);
   if (nameLine) sheet.appendChild(el("p", "sheet__name", "שם: ______________  כיתה: ________"));
   sheet.appendChild(subtitle());
 
@@ -245,6 +246,7 @@ export function drawSheet(p, answers, emblem, credit) {
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {
+    var titleSize = fitTitle();
     var room = roomForGrid();
     // Long clues and a long message would squeeze the grid: their text shrinks in steps of a tenth,
     // down to half, to the largest size at which the grid has its full size or at least 120 mm.
@@ -280,10 +282,11 @@ export function drawSheet(p, answers, emblem, credit) {
       rooms.count = 0;
       rooms.of = {};
     }
-    known = rooms.of[kind] = { room: room, fit: fit };
+    known = rooms.of[kind] = { room: room, fit: fit, titleSize: titleSize };
     rooms.count++;
-  } else if (known.fit !== 1) {
-    sheet.style.setProperty("--fit", known.fit);
+  } else {
+    if (known.fit !== 1) sheet.style.setProperty("--fit", known.fit);
+    if (known.titleSize !== null) heading.style.fontSize = known.titleSize;
   }
   var s = Math.min(wanted, known.room / n);
   if (large) s = Math.max(s, LARGE_MM / 0.8);
@@ -298,6 +301,33 @@ export function drawSheet(p, answers, emblem, credit) {
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
   // out out of sight for this one reading and taken out again.
+  // A heading that "פתרון: " or the version's mark pushes onto a second line, while the title alone
+  // keeps to one on a sheet without them, takes the size at which it keeps to one line (down to
+  // two thirds); a title longer than a line wraps as it does on every sheet. The size, or null for
+  // the sheet's own.
+  function fitTitle() {
+    if (!answers && label === null) return null;
+    var shelf = el("div");
+    shelf.style.cssText = "position:absolute;top:0;left:0;visibility:hidden;pointer-events:none";
+    shelf.appendChild(sheet);
+    document.body.appendChild(shelf);
+    var mm = sheet.offsetWidth / 210;
+    var probe = el("span", "", title);
+    probe.style.whiteSpace = "nowrap";
+    heading.appendChild(probe);
+    var alone = probe.getBoundingClientRect().width;
+    probe.textContent = heading.firstChild.textContent;
+    var whole = probe.getBoundingClientRect().width;
+    var room = heading.clientWidth;
+    probe.remove();
+    shelf.remove();
+    sheet.remove();
+    if (alone > 170 * mm || whole <= room) return null;
+    var size = 13 * Math.max(2 / 3, (room / whole) * 0.98) + "mm";
+    heading.style.fontSize = size;
+    return size;
+  }
+
   function roomForGrid() {
     var shelf = el("div");
     shelf.style.cssText = "position:absolute;top:0;left:0;visibility:hidden;pointer-events:none";
