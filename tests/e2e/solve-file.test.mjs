@@ -207,7 +207,11 @@ test('the hidden message lights up in reading order once every word is found; cl
       delay: parseFloat(r.style.animationDelay),
     })));
     const covered = new Set(record.places.flatMap(({ r, c, dr, dc, n: len }) => Array.from({ length: len }, (_, k) => `${r + dr * k},${c + dc * k}`)));
-    assert.equal(lit.length, n * n - covered.size);
+    // "שנה טובה" is shorter than the free cells: its 7 letters light, the first free ones; the
+    // line above the answer says how many letters to read.
+    assert.ok(n * n - covered.size > 7);
+    assert.equal(lit.length, 7);
+    assert.equal(await page.textContent('.solve__ask'), 'ה־7 האותיות הראשונות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!');
     lit.sort((a, b) => a.i - b.i);
     // Reading order: rows from the top, each from the right; each lights after the one before.
     for (let k = 1; k < lit.length; k++) {

@@ -129,7 +129,8 @@ for (const [shape, size, versions, versionMode] of [["heart", 0, 1, "same"], ["s
     for (const p of r.puzzles.map(plain)) {
       assert.deepEqual(p.mask, plain(E.shapeMask(shape, p.grid.length)));
       assert.deepEqual(lettered(p), inMask(p.mask), "letters on every cell of the shape and nowhere else");
-      assert.equal(leftOver(p), E.messageLetters(message, true));
+      const letters = E.messageLetters(message, true);
+      assert.equal(leftOver(p).slice(0, letters.length), letters);
       for (const word of p.words) assert.equal(E.countIn(p.grid, [...word]), 1, word);
     }
   });

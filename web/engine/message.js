@@ -69,15 +69,18 @@ export function setLevels(form) {
 
 // For the live counter: the message's letter count, whether that length fits these words at this
 // level (every level in level mode) and size setting (the automatic one up to form.most when
-// given), and the nearest lengths below and above that fit (null where none). No board is built.
+// given), whether it fills the free cells exactly, and the nearest lengths below and above that
+// fill them exactly (null where none). A message shorter than a board's free cells fits too: it
+// takes the first of them, and filler the rest. No board is built.
 export function messageFit(read, form) {
   const count = messageLetters(messageText(form), form.finals).length;
-  const out = { count, fits: false, shorter: null, longer: null };
+  const out = { count, fits: false, exact: false, shorter: null, longer: null };
   const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
   if (words === null) return out;
   const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
   const fits = (m) => tables.every((t) => t.some((x) => x.lo <= m && m <= x.hi));
-  out.fits = count > 0 && fits(count);
+  out.exact = count > 0 && fits(count);
+  out.fits = out.exact || (count > 0 && tables.every((t) => t.some((x) => count <= x.hi)));
   for (let m = count - 1; m >= 1 && out.shorter === null; m--) if (fits(m)) out.shorter = m;
   for (let m = count + 1; m <= MESSAGE_MAX && out.longer === null; m++) if (fits(m)) out.longer = m;
   return out;

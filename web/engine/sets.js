@@ -13,7 +13,7 @@ import {
 import {
   messageText, messageLetters, messageSizes, setLevels, messageFit, MESSAGE_NOTE, messageNotes,
 } from "./message.js";
-import { sizesFor, messageBuild, messageBoard } from "./message-board.js";
+import { sizesFor, shortSizesFor, messageBuild, messageBoard, shortMessageBoard } from "./message-board.js";
 
 // The level's name, which is also the version's label in level mode.
 export const LEVEL_NAMES = { easy: "קלה", medium: "בינונית", hard: "קשה" };
@@ -211,10 +211,17 @@ function messageVersions(random, words, levels, count, size, letters, shape) {
     return cores;
   }
   const level = levels[0];
-  for (const x of sizesFor(messageSizes(words, level, size, shape), letters.length)) {
+  const table = messageSizes(words, level, size, shape);
+  // The exact fits first, as the message has always been built; a shorter message on the boards
+  // with more free cells than it has letters.
+  const tries = [...sizesFor(table, letters.length).map((x) => ({ x, short: false })),
+    ...shortSizesFor(table, letters.length).map((x) => ({ x, short: true }))];
+  for (const { x, short } of tries) {
+    const board = () => (short ? shortMessageBoard(random, words, x.n, level, letters, shape, x.lo)
+      : messageBoard(random, words, x.n, level, letters, shape));
     const cores = [];
     for (let v = 0; v < count; v++) {
-      const { b } = distinct(() => ({ b: messageBoard(random, words, x.n, level, letters, shape), words }), cores);
+      const { b } = distinct(() => ({ b: board(), words }), cores);
       if (b === null) break;
       cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated, mask: b.mask });
     }

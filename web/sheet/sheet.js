@@ -204,6 +204,33 @@ export function drawSheet(p, answers, emblem, credit) {
   if (nameLine) sheet.appendChild(el("p", "sheet__name", "שם: ______________  כיתה: ________"));
   sheet.appendChild(subtitle());
 
+  // One flag a cell, row by row: asked once for every cell of every sheet of a set.
+  var covered = new Uint8Array(n * n);
+  places.forEach(function (w) {
+    for (var k = 0; k < w.n; k++) {
+      var r = w.r + k * w.dr, c = w.c + k * w.dc;
+      if (r >= 0 && r < n && c >= 0 && c < n) covered[r * n + c] = 1;
+    }
+  });
+  function free(r, c) {
+    return !covered[r * n + c] && (!p.mask || p.mask[r][c] === "1");
+  }
+
+  // A message shorter than the free cells takes the first of them, in reading order, and filler the
+  // rest: the puzzle sheet says how long it is, so that pupils know where it ends, and the solution
+  // shades its cells only.
+  var messageLength = message === null ? 0 : (message.match(/[\u05D0-\u05EA]/g) || []).length;
+  var inMessage = new Uint8Array(n * n);
+  var freeCount = 0;
+  for (var fr = 0; fr < n; fr++) {
+    for (var fc = 0; fc < n; fc++) {
+      if (!free(fr, fc)) continue;
+      if (freeCount < messageLength) inMessage[fr * n + fc] = 1;
+      freeCount++;
+    }
+  }
+  var shortMessage = messageLength > 0 && messageLength < freeCount;
+
   var box = el("div", "sheet__grid");
   sheet.appendChild(box);
   if (withList) {
@@ -212,8 +239,10 @@ export function drawSheet(p, answers, emblem, credit) {
     sheet.appendChild(el("p", "sheet__hide", "בתפזורת מסתתרות " + words.length + " מילים. בהצלחה!"));
   }
   if (message !== null && !answers) {
-    sheet.appendChild(el("p", "sheet__ask",
-      "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:"));
+    sheet.appendChild(el("p", "sheet__ask", shortMessage
+      ? "מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: " +
+        messageLength + " אותיות):"
+      : "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:"));
     sheet.appendChild(messageBlanks());
   }
   if (message !== null && answers) {
@@ -242,7 +271,7 @@ export function drawSheet(p, answers, emblem, credit) {
   // do, and kept with drawSheet.
   var wanted = large ? Math.min(22, 178 / n) : Math.min(15, 178 / n, (withList ? 172 : 200) / n);
   var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList(), large, label !== null,
-    hideLevel, nameLine]);
+    hideLevel, nameLine, shortMessage]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {
@@ -341,27 +370,16 @@ export function drawSheet(p, answers, emblem, credit) {
     return Math.max(10, room / mm - 3);
   }
 
-  // One flag a cell, row by row: asked once for every cell of every sheet of a set.
-  var covered = new Uint8Array(n * n);
-  places.forEach(function (w) {
-    for (var k = 0; k < w.n; k++) {
-      var r = w.r + k * w.dr, c = w.c + k * w.dc;
-      if (r >= 0 && r < n && c >= 0 && c < n) covered[r * n + c] = 1;
-    }
-  });
-  function free(r, c) {
-    return !covered[r * n + c] && (!p.mask || p.mask[r][c] === "1");
-  }
-
   // The solution rings every word; with a message its cells are shaded and, since every letter
-  // then counts, none is dimmed.
+  // then counts, none is dimmed, but for the filler after a short one.
   var drawn = board.draw(grid, {
     // The sheet's faces (.sheet in the sheet style).
     font: 'Arial, "Segoe UI", "Noto Sans Hebrew", "DejaVu Sans", sans-serif',
     line: 0.2 / s,
     rings: answers ? places : [],
-    shade: answers && message !== null ? free : null,
-    dim: answers && message === null ? free : null,
+    shade: answers && message !== null ? (shortMessage ? function (r, c) { return inMessage[r * n + c] === 1; } : free) : null,
+    dim: answers && message === null ? free
+      : answers && shortMessage ? function (r, c) { return free(r, c) && inMessage[r * n + c] === 0; } : null,
     mask: p.mask || null,
     outline: 0.6 / s,
     letter: large ? Math.max(LARGE_LETTER, LARGE_MM / s) : undefined,

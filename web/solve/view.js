@@ -13,7 +13,7 @@
 // pulse and the message's light.
 import { board } from "../sheet/index.js";
 import {
-  snapLine, lineInside, wordPlaces, matchLine, foundWords, messageCells, readProgress,
+  snapLine, lineInside, wordPlaces, matchLine, foundWords, messageCells, shortMessage, messageLength, readProgress,
 } from "./logic.js";
 
 const SOLVE_SVG = "http://www.w3.org/2000/svg";
@@ -41,6 +41,7 @@ const SOLVE_TEXT = {
   // Only where there is a keyboard: a phone or a touch board has none.
   keys: " במקלדת: החיצים מזיזים את הסמן, ו-Enter או רווח מתחילים ומסיימים סימון.",
   ask: "האותיות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!",
+  askFirst: (m) => "ה־" + m + " האותיות הראשונות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!",
 };
 
 function svgNode(tag, attributes) {
@@ -345,7 +346,8 @@ export function mountSolver(host, options) {
       answer.hidden = false;
       reveal.remove();
     });
-    messageBox.append(solveEl("p", "solve__ask", SOLVE_TEXT.ask), reveal, answer);
+    const ask = shortMessage(p) ? SOLVE_TEXT.askFirst(messageLength(p)) : SOLVE_TEXT.ask;
+    messageBox.append(solveEl("p", "solve__ask", ask), reveal, answer);
   }
 
   // ---- finding --------------------------------------------------------

@@ -8,7 +8,7 @@ import {
 } from "../engine/index.js";
 import { warmUp } from "./warm-up.js";
 import {
-  $, isolate, hideToast, toast, focusToast, shield, checkedLevel, readWords, clampVersions,
+  $, isolate, hideToast, clearSheetOfToast, toast, focusToast, shield, checkedLevel, readWords, clampVersions,
   showVersionMode, buildOptions, updateCount, showCluesHint, showMessageFit, showWarn, showBuilt,
   sameVersions, showOptionsInUse,
 } from "./view.js";
@@ -235,6 +235,7 @@ async function saveAs(kind) {
     ]);
     // It names the file of this puzzle: a new build takes it away.
     $("toast").dataset.saved = "";
+    clearSheetOfToast();
     focusToast(from);
   } catch (err) {
     busy(false);

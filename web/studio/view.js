@@ -36,12 +36,13 @@ export function hideToast() {
   toastBack = null;
 }
 
-// The bar stands over the bottom of the view column: while it shows, the stage keeps that much
-// room free at its bottom, and the preview, fitted again, ends above it, footer and all.
-function clearSheetOfToast() {
+// The bar stands over the bottom of the view column: while it names a saved file (for up to 15 s,
+// with its buttons), the stage keeps that much room free at its bottom, and the preview, fitted
+// again, ends above it, footer and all. A short message leaves the preview where it is.
+export function clearSheetOfToast() {
   const stage = $("stage");
   stage.style.paddingBottom = "";
-  if ($("toast").hidden) return;
+  if ($("toast").hidden || $("toast").dataset.saved === undefined) return;
   const over = stage.getBoundingClientRect().bottom - $("toast").getBoundingClientRect().top + 8;
   if (over > 0) stage.style.paddingBottom = parseFloat(getComputedStyle(stage).paddingBottom) + over + "px";
 }
@@ -169,6 +170,9 @@ export function showCluesHint() {
 }
 
 // "כדי שייכנס בדיוק: 14 או 21 אותיות".
+// A message shorter than the free cells: where it goes, and what follows it.
+const SHORT_FIT = "המסר ייכנס למשבצות הפנויות הראשונות, ואחריו יבואו אותיות מילוי.";
+
 function fitText(fit) {
   const { shorter, longer } = fit;
   if (shorter !== null && longer !== null) return "כדי שייכנס בדיוק: " + shorter + " או " + lettersText(longer);
@@ -193,13 +197,15 @@ export function showMessageFit() {
   let text = "";
   const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
   if (fit.count > 0 && words !== null) {
-    if (fit.fits) text = "האורך מתאים למילים האלה.";
+    if (fit.exact) text = "האורך מתאים למילים האלה.";
     else if (fit.shorter !== null || fit.longer !== null) {
       // A fixed board's need names the lengths already.
       const ways = messageWays(fit, words, form);
-      const lengths = ways.need || fitText(fit) + (ways.words === null ? "" : ".");
-      text = ways.words === null ? lengths : lengths + " " + ways.words;
-    } else text = messageNotes(fit, words, form).join(" ");
+      const lengths = ways.need || fitText(fit) + (fit.fits || ways.words === null ? "" : ".");
+      // Shorter than the free cells it fits all the same; the exact lengths stay named.
+      if (fit.fits) text = SHORT_FIT + " " + (ways.need || lengths + ".");
+      else text = ways.words === null ? lengths : lengths + " " + ways.words;
+    } else text = fit.fits ? SHORT_FIT : messageNotes(fit, words, form).join(" ");
   }
   $("messageFit").textContent = text;
   $("messageFit").classList.toggle("hint--off", fit.count > 0 && !fit.fits && words !== null);
