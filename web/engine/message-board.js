@@ -69,7 +69,7 @@ export function shortMessageBoard(random, words, n, level, letters, shape, free)
 }
 
 // Boards a short message is tried on before the shortest run of its letters is taken.
-const SHORT_TRIES = 4;
+const SHORT_TRIES = 12;
 
 // The longest run of the first m free cells, side by side in one row, on board b.
 function messageRun(b, m) {
