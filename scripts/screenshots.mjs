@@ -192,10 +192,22 @@ try {
   await cut.locator('#stage .paper .sheet__mark').waitFor();
   const levels = await printed(context, cut, 'labelled-set');
   await deskShot(context, [[levels, 2], [levels, 5]], 'labelled-set');
+
+  // A pupils' sheet with the line for the name and class, and a hidden message shorter than the
+  // free cells: the puzzle page, which says how long the message is, beside its solution page,
+  // which shades the message's cells only.
+  await cut.uncheck('#hideLevel');
+  await cut.check('input[name="versionMode"][value="same"]');
+  await cut.fill('#versions', '1');
+  await cut.check('#nameLine');
+  await cut.fill('#message', 'חג שמח לכל הכיתה');
+  await cut.click('#make');
+  await cut.locator('#stage .paper .sheet__name').waitFor();
+  await printedShot(context, cut, 'name-line');
   await context.close();
 } finally {
   await browser.close();
   await stop(program);
   rmSync(work, { recursive: true, force: true });
 }
-console.log(`${OUT}/studio.png ${OUT}/stale.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png ${OUT}/per-page.png ${OUT}/large-print.png ${OUT}/labelled-set.png`);
+console.log(`${OUT}/studio.png ${OUT}/stale.png ${OUT}/sheets.png ${OUT}/classroom.png ${OUT}/set.png ${OUT}/solve-phone.png ${OUT}/clues.png ${OUT}/per-page.png ${OUT}/large-print.png ${OUT}/labelled-set.png ${OUT}/name-line.png`);

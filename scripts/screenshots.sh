@@ -4,7 +4,8 @@
 # build, a printed puzzle page beside its solution, the studio with a class
 # set, a printed sheet of picture clues beside its solution, a printed page of
 # two puzzles beside one of four, a large-print sheet beside its solution, and a
-# labelled version of a set beside its solution; and every board shape at 10, 15 and 22 rows, drawn by
+# labelled version of a set beside its solution, a pupils' sheet with the name line and a short hidden
+# message beside its solution; and every board shape at 10, 15 and 22 rows, drawn by
 # the test that checks them (tests/e2e/shapes.test.mjs). Run it again whenever the pages change, and commit the
 # pictures.
 set -euo pipefail

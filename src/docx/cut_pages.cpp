@@ -3,6 +3,7 @@
 #include "docx/cut_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "docx/clue_list.h"
 #include "docx/document.h"
@@ -10,6 +11,7 @@
 #include "docx/grid_table.h"
 #include "docx/markup.h"
 #include "docx/message.h"
+#include "docx/name_line.h"
 #include "docx/text_runs.h"
 #include "docx/version_mark.h"
 #include "docx/word_list.h"
@@ -22,10 +24,19 @@ using namespace geometry;
 namespace {
 
 // A part's height: a quarter's is half the text area, a half's (on the page
-// turned on its side) the whole of it, less the closing paragraph's line.
-int partHeight(int k) { return k == 4 ? 7000 : kPageWidth - kMarginTop - kMarginBottom - 400; }
-// The cell margins inside a part, and the margin kept around its grid.
-inline constexpr int kPartMargin = 108, kGridClear = 200;
+// turned on its side) the whole of it, less the room of the closing
+// paragraph's line, which two rows of quarters share.
+int partHeight(int k) { return (k == 4 ? kTextHeight / 2 : kPageWidth - kMarginTop - kMarginBottom) - 400 / (k / 2); }
+// The margin inside a part along a cut line, so that the scissors have 6 mm
+// (340 twips) and a little more beside every board, list and box: on both
+// sides of every part, and under the top quarters and over the bottom ones;
+// the page's own margins keep its edges clear. And the room kept beside a
+// grid for its borders.
+inline constexpr int kPartMargin = 360, kGridClear = 200;
+
+// The margins above and below the parts of row `row`.
+int marginAbove(int k, int row) { return k == 4 && row == 1 ? kPartMargin : 0; }
+int marginBelow(int k, int row) { return k == 4 && row == 0 ? kPartMargin : 0; }
 // A cell of 5 mm, and the list's smallest text size (5 pt).
 inline constexpr int kReadableSide = 284, kSmallestList = 10;
 
@@ -37,8 +48,9 @@ struct PartSizes {
   int heading, subtitle, list, mark;
 };
 PartSizes sizesOf(int k) { return k == 4 ? PartSizes{26, 14, 16, 22} : PartSizes{36, 18, 20, 30}; }
-// Space between a version's mark and the heading below it, in twips.
-inline constexpr int kMarkAfter = 40;
+// Space between a version's mark and the heading below it, and below the
+// pupil's name line (set at the subtitle's size), in twips.
+inline constexpr int kMarkAfter = 40, kNameLineAfterInPart = 80;
 
 // The list under the grid as one paragraph of entries: the words, the
 // clues, or on the solution the clues with their answers; the hidden
@@ -63,7 +75,9 @@ std::string messageLine(const Sheet& sheet) {
   const Puzzle& p = *sheet.puzzle;
   if (!hasMessage(p)) return "";
   if (sheet.solution) return "המשפט הנסתר: " + *p.message;
-  std::string blanks = "מצאתם את כל המילים? האותיות שנשארו יוצרות משפט: ";
+  std::string blanks = shortMessage(p) ? "מצאתם את כל המילים? האותיות הראשונות שנשארו יוצרות משפט (" +
+                                             std::to_string(messageLength(p)) + " אותיות): "
+                                       : std::string("מצאתם את כל המילים? האותיות שנשארו יוצרות משפט: ");
   for (int group : blankGroups(*p.message)) {
     for (int i = 0; i < group; ++i) blanks += "_";
     blanks += "  ";
@@ -108,14 +122,16 @@ PartLayout partLayout(const Sheet& sheet, int k) {
   const size_t characters = charactersOf(entriesOf(sheet));
   const size_t message = utf8::length(messageLine(sheet));
   const int across = (partWidth(k) - 2 * kPartMargin - kGridClear) / n;
+  const int down = partHeight(k) - kPartMargin * (k == 4 ? 1 : 0);
   PartLayout layout;
   for (layout.listSize = s.list; layout.listSize >= kSmallestList; layout.listSize -= 2) {
     const int listLines =
         linesOf(characters, layout.listSize, k) + (message ? linesOf(message, layout.listSize, k) : 0);
     const int text = partMarkHeight(*sheet.puzzle, s.mark, kMarkAfter) + lineHeight(s.heading, kSafeLinePercent) +
-                     40 + lineHeight(s.subtitle, kSafeLinePercent) + 120 + 120 +
+                     40 + nameLineHeight(*sheet.puzzle, sheet.solution, s.subtitle, kNameLineAfterInPart, kSafeLinePercent) +
+                     lineHeight(s.subtitle, kSafeLinePercent) + 120 + 120 +
                      listLines * lineHeight(layout.listSize, kSafeLinePercent) + 2 * 30 + 200;
-    layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (partHeight(k) - text) / n}));
+    layout.side = std::max(kMinCellSide, std::min({cellSide(n), across, (down - text) / n}));
     if (layout.side >= kReadableSide) break;
   }
   layout.listSize = std::max(layout.listSize, kSmallestList);
@@ -140,12 +156,20 @@ void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool 
       out += R"(<w:tr><w:trPr><w:cantSplit/><w:trHeight w:val=")" + std::to_string(partHeight(k)) +
              R"(" w:hRule="exact"/></w:trPr>)";
     }
-    out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/><w:vAlign w:val="center"/></w:tcPr>)";
+    out += R"(<w:tc><w:tcPr><w:tcW w:w=")" + width + R"(" w:type="dxa"/><w:tcMar>)";
+    const int row = at / columns;
+    for (const auto& [side, margin] : {std::pair{"top", marginAbove(k, row)}, std::pair{"left", kPartMargin},
+                                       std::pair{"bottom", marginBelow(k, row)}, std::pair{"right", kPartMargin}}) {
+      out += std::string("<w:") + side + R"( w:w=")" + std::to_string(margin) + R"(" w:type="dxa"/>)";
+    }
+    out += R"(</w:tcMar><w:vAlign w:val="center"/></w:tcPr>)";
     if (at < static_cast<int>(sheets.size())) {
       const Sheet& sheet = sheets[at];
       const Puzzle& p = *sheet.puzzle;
-      out += partMark(p, s.mark, kMarkAfter);
-      out += paragraph(40, "center", run(heading(p, sheet.solution), s.heading, true, kNavy));
+      out += partMark(p, s.mark, kMarkAfter, partWidth(k) - 2 * kPartMargin);
+      const int headingSize = velorin::headingSize(p, sheet.solution, s.heading, partWidth(k) - 2 * kPartMargin);
+      out += paragraph(40, "center", run(heading(p, sheet.solution), headingSize, true, kNavy));
+      out += nameLine(p, sheet.solution, s.subtitle, kNameLineAfterInPart);
       out += paragraph(120, "center", run(subtitle(p, sheet.solution), s.subtitle, false, kDarkGold));
       const PartLayout layout = partLayout(sheet, k);
       appendGridTable(out, p, sheet.solution, layout.side);

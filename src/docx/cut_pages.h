@@ -19,7 +19,7 @@ std::vector<std::vector<Sheet>> cutPages(std::span<const Puzzle> versions, int k
 // halves side by side on a page turned on its side, or two rows of two
 // quarters), each part holding a sheet's
 // heading, subtitle, grid and list, and an empty part where the page runs
-// out of sheets. A paragraph follows it, with a page break when
+// out of sheets. Nothing in a part comes within 6 mm of a cut line. A paragraph follows it, with a page break when
 // `breakAfter`.
 void appendCutPage(std::string& out, std::span<const Sheet> sheets, int k, bool breakAfter);
 

@@ -7,8 +7,10 @@
 #include "docx/grid_table.h"
 #include "docx/markup.h"
 #include "docx/message.h"
+#include "docx/name_line.h"
 #include "docx/namespaces.h"
 #include "docx/sheet.h"
+#include "docx/text_lines.h"
 #include "docx/text_runs.h"
 #include "docx/version_mark.h"
 #include "docx/word_list.h"
@@ -56,7 +58,8 @@ std::string documentEnd(bool landscape) { return sectionProperties(landscape) + 
 void appendSheet(std::string& out, const Sheet& sheet, const SheetLayout& layout) {
   const Puzzle& p = *sheet.puzzle;
   out += pageMark(p);
-  out += paragraph(60, "center", run(heading(p, sheet.solution), 52, true, kNavy));
+  out += paragraph(60, "center", run(heading(p, sheet.solution), headingSize(p, sheet.solution, 52, kTextWidth), true, kNavy));
+  out += nameLine(p, sheet.solution, kNameLineSize, kNameLineAfter);
   out += paragraph(240, "center", run(subtitle(p, sheet.solution), 24, false, kDarkGold));
   appendGridTable(out, p, sheet.solution, layout.side);
   out += paragraph(240, "center", "");
@@ -78,6 +81,15 @@ size_t pageRoom(const Puzzle& p) { return p.grid.size() * p.grid.size() * 512 + 
 
 std::string heading(const Puzzle& p, bool solution) {
   return solution ? "פתרון: " + pageTitle(p) : pageTitle(p);
+}
+
+int headingSize(const Puzzle& p, bool solution, int size, int width) {
+  if (!solution || estimatedLines(pageTitle(p), size, width) > 1) return size;
+  const std::string text = heading(p, solution);
+  for (int smaller = size; smaller >= size * 2 / 3; smaller -= 2) {
+    if (estimatedLines(text, smaller, width) == 1) return smaller;
+  }
+  return size;
 }
 
 std::string subtitle(const Puzzle& p, bool solution) {

@@ -17,6 +17,13 @@ std::string pageTitle(const Puzzle& p);
 // A page's heading: the title, or "פתרון: " and the title.
 std::string heading(const Puzzle& p, bool solution);
 
+// The heading's size in half-points, where a page sets it at `size` in
+// `width` twips: a solution's heading whose title alone takes one line, but
+// which "פתרון: " pushes onto a second, is set at the largest smaller size
+// (down to two thirds) at which it keeps to one line; every other heading at
+// `size`.
+int headingSize(const Puzzle& p, bool solution, int size, int width);
+
 // A page's subtitle: the count of words and the level, or what the solution
 // page marks. A puzzle page that hides the level leaves it to the solution
 // page, whose subtitle then ends with it.

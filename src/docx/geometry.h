@@ -52,16 +52,21 @@ struct PageText {
   int listLines = 0;
   bool showList = true;
   bool pageBreak = false;
+  bool breakBefore = false;  // the page starts with the empty line of the break before it
   int subtitleLines = 1;
   bool wordList = true;  // the word list or its sentence stands under the grid
   int sizedLines = 0;    // the sum of size (half-points) times lines of the rest
   int spacing = 0;       // twips of space before and after the rest
   bool large = false;    // large print: the grid's cells and the list grow
   int listSize = 0;      // the word list's size where it shrinks, 0 for its own
+  bool nameLine = false; // the pupil's name line stands under the title
 };
 
+// The pupil's name line on a full page: 12 pt, with 160 twips below it.
+inline constexpr int kNameLineSize = 24, kNameLineAfter = 160;
+
 // Height of the page without the grid's rows, in twips: title (52, 60
-// after), subtitle (24, 240 after), the grid's outer borders, the empty
+// after), the name line where the page has one, subtitle (24, 240 after), the grid's outer borders, the empty
 // paragraph after the grid (the default size, at most 24; 240 after), the
 // list, each row of words of 26 with 80 after, or the sentence of 26
 // instead, the rest, and the page break's line (the default size).
@@ -71,8 +76,10 @@ constexpr int puzzlePageWithoutGrid(const PageText& text, int percent) {
                    : text.showList ? text.listLines * lineHeight(size, percent) + text.listRows * 80
                                    : lineHeight(size, percent);
   const int rest = (text.sizedLines > 0 ? lineHeight(text.sizedLines, percent) : 0) + text.spacing;
-  return text.titleLines * lineHeight(52, percent) + 60 + text.subtitleLines * lineHeight(24, percent) + 240 +
-         2 * 30 + lineHeight(24, percent) + 240 + list + rest + (text.pageBreak ? lineHeight(24, percent) : 0);
+  const int nameLine = text.nameLine ? lineHeight(kNameLineSize, percent) + kNameLineAfter : 0;
+  return text.titleLines * lineHeight(52, percent) + 60 + nameLine + text.subtitleLines * lineHeight(24, percent) + 240 +
+         2 * 30 + lineHeight(24, percent) + 240 + list + rest + (text.pageBreak ? lineHeight(24, percent) : 0) +
+         (text.breakBefore ? lineHeight(24, percent) : 0);
 }
 
 // Side of a grid cell on the puzzle page, in twips. Big grids with long word

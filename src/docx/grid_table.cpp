@@ -106,6 +106,11 @@ void appendGridTable(std::string& out, const Puzzle& p, bool solution, int w) {
   const CellMarkup answer = cellMarkup(side, size, true, kNavy, kPaleGold);
   const CellMarkup other = hasMessage(p) ? cellMarkup(side, size, false, kNavy, kSoftBlue)
                                          : cellMarkup(side, size, false, kGrey, nullptr);
+  // A message shorter than the free cells shades only its own, the first of them; the filler
+  // after it is grey like any other letter.
+  const bool onlyFirst = solution && shortMessage(p);
+  const CellMarkup filler = onlyFirst ? cellMarkup(side, size, false, kGrey, nullptr) : CellMarkup{};
+  int messageLeft = onlyFirst ? messageLength(p) : 0;
   const std::string rowStart =
       R"(<w:tr><w:trPr><w:trHeight w:val=")" + side + R"(" w:hRule="exact"/><w:jc w:val="center"/></w:trPr>)";
 
@@ -138,7 +143,8 @@ void appendGridTable(std::string& out, const Puzzle& p, bool solution, int w) {
         out += borders->outside(r, c);
         continue;
       }
-      const CellMarkup& cell = !solution ? plain : marks[r][c] ? answer : other;
+      const bool inMessage = !onlyFirst || marks[r][c] || messageLeft-- > 0;
+      const CellMarkup& cell = !solution ? plain : marks[r][c] ? answer : inMessage ? other : filler;
       out += cell.open;
       if (borders) out += borders->inside(r, c);
       out += cell.before;

@@ -47,6 +47,38 @@ RunLook navy(int size, bool bold = false) { return RunLook{size, bold, kNavy, tr
 
 bool hasMessage(const Puzzle& p) { return p.message && !p.message->empty(); }
 
+int messageLength(const Puzzle& p) {
+  int letters = 0;
+  if (hasMessage(p)) {
+    for (const int group : blankGroups(*p.message)) letters += group;
+  }
+  return letters;
+}
+
+int freeCells(const Puzzle& p) {
+  const size_t n = p.grid.size();
+  std::vector<bool> covered(n * n, false);
+  for (const Place& pl : p.places.value_or(std::vector<Place>{})) {
+    for (int64_t k = 0; k < pl.n; ++k) covered[(pl.r + k * pl.dr) * n + pl.c + k * pl.dc] = true;
+  }
+  int free = 0;
+  for (size_t r = 0; r < n; ++r) {
+    for (size_t c = 0; c < n; ++c) free += !covered[r * n + c] && onShape(p, r, c);
+  }
+  return free;
+}
+
+bool shortMessage(const Puzzle& p) {
+  const int m = messageLength(p);
+  return m > 0 && m < freeCells(p);
+}
+
+std::string messageSentence(const Puzzle& p) {
+  if (!shortMessage(p)) return kSentence;
+  return "מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: " +
+         std::to_string(messageLength(p)) + " אותיות):";
+}
+
 std::vector<int> blankGroups(std::string_view message) {
   std::vector<int> groups;
   int letters = 0;
@@ -72,7 +104,8 @@ std::vector<int> blankGroups(std::string_view message) {
 
 std::string messageBlock(const Puzzle& p, int textSize) {
   const Sizes sizes = sizesAt(textSize);
-  std::string out = paragraph(kSentenceBefore, kSentenceAfter, "center", run(kSentence, navy(sizes.sentence)));
+  std::string out =
+      paragraph(kSentenceBefore, kSentenceAfter, "center", run(messageSentence(p), navy(sizes.sentence)));
   // Underscores and spaces only: a right-to-left run lays the words out from the right.
   RunLook blank = navy(sizes.blank);
   blank.font = RunFont::arial;
@@ -88,7 +121,7 @@ std::string messageAnswer(const Puzzle& p, int textSize) {
 // The blanks wrap like words: a word's blanks are held together by their no-break spaces.
 MessageRoom messageBlockRoom(const Puzzle& p, int textSize) {
   const Sizes sizes = sizesAt(textSize);
-  return {sizes.sentence * estimatedLines(kSentence, sizes.sentence, kTextWidth) +
+  return {sizes.sentence * estimatedLines(messageSentence(p), sizes.sentence, kTextWidth) +
               sizes.blank * estimatedLines(blanksText(blankGroups(*p.message)), sizes.blank, kTextWidth),
           kSentenceBefore + kSentenceAfter};
 }

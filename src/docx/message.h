@@ -12,6 +12,20 @@ namespace velorin {
 // Whether the version hides a message (one that is not empty).
 bool hasMessage(const Puzzle& p);
 
+// The message's letters, one a cell: its Hebrew letters.
+int messageLength(const Puzzle& p);
+
+// The cells that no word covers, on the board's shape.
+int freeCells(const Puzzle& p);
+
+// Whether the message is shorter than the free cells: it takes the first of
+// them, in reading order, and filler letters the rest.
+bool shortMessage(const Puzzle& p);
+
+// The puzzle page's sentence that introduces the blanks; for a short message
+// it says that the first letters make it, and how many.
+std::string messageSentence(const Puzzle& p);
+
 // One group of blanks for each word of the message (split at white space),
 // as many as the word has Hebrew letters; a word without any gives none.
 std::vector<int> blankGroups(std::string_view message);

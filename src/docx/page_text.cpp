@@ -5,6 +5,7 @@
 
 #include "docx/document.h"
 #include "docx/message.h"
+#include "docx/name_line.h"
 #include "docx/text_lines.h"
 #include "docx/word_list.h"
 
@@ -17,9 +18,13 @@ geometry::PageText sheetText(const Sheet& sheet, const ClueLayout& clues, int te
   const Puzzle& p = *sheet.puzzle;
   PageText text;
   const Widths widths = measured || hasClues(p) || hasMessage(p) || hasLabel(p) ? Widths::measured : Widths::first;
-  text.titleLines = estimatedLines(heading(p, sheet.solution), 52, kTextWidth, widths);
+  const int headingSize = velorin::headingSize(p, sheet.solution, 52, kTextWidth);
+  text.titleLines = estimatedLines(heading(p, sheet.solution), headingSize, kTextWidth,
+                                   headingSize < 52 ? Widths::measured : widths);
   text.pageBreak = sheet.breakAfter;
+  text.breakBefore = sheet.breakBefore;
   text.large = isLarge(p);
+  text.nameLine = showsNameLine(p, sheet.solution);
   if (clues.size > 0) {
     text.sizedLines += clues.sizedLines;
     text.spacing += clues.rows * clues.after;

@@ -73,6 +73,7 @@ std::vector<Sheet> sheetsOf(std::span<const Puzzle> versions) {
     if (p.solution) sheets.push_back({&p, true, true});
   }
   if (!sheets.empty()) sheets.back().breakAfter = false;
+  for (size_t i = 1; i < sheets.size(); ++i) sheets[i].breakBefore = true;
   return sheets;
 }
 

@@ -9,12 +9,14 @@
 
 namespace velorin {
 
-// One A4 page: a version's puzzle page or its solution page, and whether a
-// page break follows it.
+// One A4 page: a version's puzzle page or its solution page, whether a
+// page break follows it, and whether one comes before it: the word processor
+// starts the next page with the empty rest of the break's paragraph.
 struct Sheet {
   const Puzzle* puzzle = nullptr;
   bool solution = false;
   bool breakAfter = false;
+  bool breakBefore = false;
 };
 
 // Every version's puzzle page in order, then the solution page of each

@@ -1,9 +1,12 @@
 // The version's mark, on a page and in a part of one.
 #include "docx/version_mark.h"
 
+#include <algorithm>
+
 #include "docx/document.h"
 #include "docx/geometry.h"
 #include "docx/markup.h"
+#include "docx/text_lines.h"
 #include "docx/text_runs.h"
 #include "record/utf8.h"
 
@@ -20,6 +23,10 @@ inline constexpr int kMarkY = 260, kMarkWidth = 1750;
 // The label's size in half-points; one of more than three letters is set
 // smaller, as the sheet sets it.
 inline constexpr int kLabelSize = 36, kLongLabelSize = 28, kKindSize = 20;
+// Room between the text and the box's border in a part, each side, and
+// between the border and the part's margin, in twips. A right-to-left
+// paragraph's indentation is read from its start: w:left is its right side.
+inline constexpr int kBoxPadding = 60, kBoxInset = 80;
 
 std::string boxed() {
   std::string out = "<w:pBdr>";
@@ -49,19 +56,20 @@ std::string pageMark(const Puzzle& p) {
          markRuns(p, kKindSize, longLabel(p) ? kLongLabelSize : kLabelSize) + "</w:p>";
 }
 
-std::string partMark(const Puzzle& p, int size, int after) {
+std::string partMark(const Puzzle& p, int size, int after, int room) {
   if (!hasLabel(p)) return "";
-  // On the part's left, as the full page has it: in a right-to-left paragraph
-  // "right" is the end of the line, its left. The border boxes the runs alone.
-  std::string runs = markRuns(p, size * 2 / 3, size);
-  const std::string bordered = R"(<w:bdr w:val="single" w:sz="8" w:space="1" w:color=")" + std::string(kNavy) + R"("/>)";
-  // A run's border stands after its size and before its direction, where the schema has it.
-  for (size_t at = runs.find("</w:rPr>"); at != std::string::npos; at = runs.find("</w:rPr>", at + 1)) {
-    const size_t before = runs.compare(at - 8, 8, "<w:rtl/>") == 0 ? at - 8 : at;
-    runs.insert(before, bordered);
-    at += bordered.size();
-  }
-  return paragraph(after, "right", runs);
+  // A paragraph boxed by its own border, as the full page's mark is, and narrowed by its
+  // indentation to the mark's width at the part's left: a border of the runs alone was drawn run
+  // by run and broke between the word and the label. The width is measured with every letter at
+  // the label's size, on the safe side.
+  const std::string text = markKind(p) + " " + *p.label;
+  int width = 600;
+  while (width < room && estimatedLines(text, size, width) > 1) width += 100;
+  const int indent = std::max(0, room - width - 2 * kBoxPadding - kBoxInset);
+  return "<w:p><w:pPr>" + boxed() + R"(<w:bidi/><w:spacing w:before="0" w:after=")" + std::to_string(after) +
+         R"(" w:line="240" w:lineRule="auto"/><w:ind w:left=")" + std::to_string(indent) + R"(" w:right=")" +
+         std::to_string(kBoxInset) +
+         R"("/><w:jc w:val="center"/></w:pPr>)" + markRuns(p, size * 2 / 3, size) + "</w:p>";
 }
 
 int partMarkHeight(const Puzzle& p, int size, int after) {

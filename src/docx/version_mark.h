@@ -15,10 +15,11 @@ namespace velorin {
 // left corner, clear of the page's text, so that it takes none of its room.
 std::string pageMark(const Puzzle& p);
 
-// Two or four to a page: a paragraph at the top of the part, on its left,
-// of `size` half-points, `after` twips above the heading. The part's height
-// gives it partMarkHeight.
-std::string partMark(const Puzzle& p, int size, int after);
+// Two or four to a page: a paragraph boxed whole at the top of the part, on
+// its left, of `size` half-points, `after` twips above the heading, in a part
+// `room` twips wide inside its margins. The part's height gives it
+// partMarkHeight.
+std::string partMark(const Puzzle& p, int size, int after, int room);
 int partMarkHeight(const Puzzle& p, int size, int after);
 
 }  // namespace velorin

@@ -48,6 +48,9 @@ struct Puzzle {
   // answers show them: pointedWords[i] is words[i] with its marks. The grid
   // holds the letters alone. nullopt: the lists show `words`.
   std::optional<std::vector<std::string>> pointedWords;
+  // A line for the pupil's name and class under the title of every puzzle
+  // page; never on the solution. Only true when given; nullopt: no line.
+  std::optional<bool> nameLine;
 
   // "" when the record can be printed, else kInvalidPuzzle.
   std::string valid() const;
@@ -75,6 +78,9 @@ inline const std::optional<std::vector<std::string>>& listedWords(const Puzzle& 
 
 // Whether the puzzle page leaves the level out.
 inline bool levelHidden(const Puzzle& p) { return p.hideLevel.value_or(false); }
+
+// Whether the puzzle page has a line for the pupil's name and class.
+inline bool hasNameLine(const Puzzle& p) { return p.nameLine.value_or(false); }
 
 // Whether grid cell (r, c), inside the grid, belongs to the board's shape.
 inline bool onShape(const Puzzle& p, size_t r, size_t c) { return !p.mask || (*p.mask)[r][c] == '1'; }

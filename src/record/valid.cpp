@@ -128,6 +128,7 @@ std::string Puzzle::valid() const {
     }
   }
   if (hideLevel && !*hideLevel) return invalid;
+  if (nameLine && !*nameLine) return invalid;
   if (pointedWords) {
     if (!words || pointedWords->size() != words->size()) return invalid;
     for (size_t i = 0; i < words->size(); ++i) {

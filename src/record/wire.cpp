@@ -112,6 +112,7 @@ bool readRecord(const Value& root, Puzzle& p) {
             : key == "perPage"    ? readOptionalInteger(v, p.perPage)
             : key == "hideLevel"  ? readOptionalBool(v, p.hideLevel)
             : key == "pointedWords" ? readOptionalList(v, p.pointedWords, readText)
+            : key == "nameLine"   ? readOptionalBool(v, p.nameLine)
                                   : true;
     if (!ok) return false;
   }
@@ -215,6 +216,7 @@ void appendGivenMembers(std::string& out, const Puzzle& p) {
     out += ",\"pointedWords\":";
     json::appendStrings(out, *p.pointedWords);
   }
+  if (p.nameLine) out += *p.nameLine ? ",\"nameLine\":true" : ",\"nameLine\":false";
 }
 
 std::optional<Puzzle> readPuzzle(std::string_view body) {

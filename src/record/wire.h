@@ -27,8 +27,8 @@ std::optional<Puzzle> readPuzzle(std::string_view body);
 std::optional<PuzzleSet> readPuzzles(std::string_view body);
 
 // Compact JSON with all seven keys in order; lists the body lacked are null.
-// Then "label", "message", "clues", "mask", "large", "perPage", "hideLevel"
-// and "pointedWords", in that order, each only when given.
+// Then "label", "message", "clues", "mask", "large", "perPage", "hideLevel",
+// "pointedWords" and "nameLine", in that order, each only when given.
 std::string wireJson(const Puzzle& puzzle);
 
 // A set as the array of its versions' wire forms; a set posted as one
@@ -38,8 +38,8 @@ std::string wireJson(const PuzzleSet& set);
 // The pieces of the wire form that other writers of a record share: the
 // places as a JSON array, and ",\"label\":…", ",\"message\":…",
 // ",\"clues\":…", ",\"mask\":…", ",\"large\":…", ",\"perPage\":…",
-// ",\"hideLevel\":…" and ",\"pointedWords\":…" in that order, each only
-// when given.
+// ",\"hideLevel\":…", ",\"pointedWords\":…" and ",\"nameLine\":…" in
+// that order, each only when given.
 void appendPlaces(std::string& out, const std::vector<Place>& places);
 void appendGivenMembers(std::string& out, const Puzzle& p);
 

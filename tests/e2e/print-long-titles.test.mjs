@@ -14,6 +14,8 @@ import { browserSession } from '../harness/session.mjs';
 
 // [title, its lines on the puzzle sheet, on the solution sheet ("פתרון: " before it)]
 const TITLES = [
+  // One line alone; "פתרון: " takes its room from the size, so the solution's keeps to one too.
+  ['כיתה ד׳ - תפזורת לחנוכה שמח', 1, 1],
   ['חגי תשרי: ראש השנה, יום הכיפורים, סוכות ושמחת תורה', 2, 2],
   ['מילים ארוכות מאוד לבדיקת שבירת שורות בכותרת התפזורת הגדולה', 3, 3],
   // The longest title the program takes, 80 letters of the widest kind.

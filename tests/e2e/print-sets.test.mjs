@@ -159,19 +159,27 @@ function withMessage(message = MESSAGE) {
   return { ...record, message };
 }
 
+// A message of `k` letters, in words of five.
+const lettersOf = (k) => Array.from({ length: k }, (_, i) => (i > 0 && i % 5 === 0 ? ' ' : '') + 'אבגדהוזחטיכלמנסעפצקרשת'[i % 22]).join('');
+
 test('the puzzle sheet asks for the message on a line of blanks grouped as its words', async () => {
+  // The 10×10's words leave 85 cells free: a message that fills them is introduced as ever; a shorter
+  // one takes the first of them, and the line says how long it is, so that pupils know where it ends.
   const cases = [
     [MESSAGE, [3, 4, 6, 3, 5]], // the number gives no blanks
     ['אבג', [3]],
     ['  שָׁלוֹם   עוֹלָם ', [4, 4]], // points are not letters
     ['hello עולם', [4]],
+    [lettersOf(85), Array.from({ length: 17 }, () => 5)],
   ];
   for (const showList of [true, false]) {
     for (const [message, groups] of cases) {
       const page = await open({ ...withMessage(message), showList });
       const sheet = page.locator('.sheet').first();
-      assert.equal(await sheet.locator('.sheet__ask').textContent(),
-        'מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:');
+      const k = groups.reduce((a, b) => a + b, 0);
+      assert.equal(await sheet.locator('.sheet__ask').textContent(), k === 85
+        ? 'מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:'
+        : `מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: ${k} אותיות):`);
       const found = await sheet.locator('.sheet__group').evaluateAll((all) => all.map((g) => g.querySelectorAll('.sheet__blank').length));
       assert.deepEqual(found, groups, message);
       // Right to left, like the text: the first word's blanks stand rightmost; a wide gap between words.
@@ -191,8 +199,9 @@ test('the puzzle sheet asks for the message on a line of blanks grouped as its w
   }
 });
 
-test('the solution shades exactly the message cells under the rings, dims nothing and writes the message', async () => {
+test('the solution shades exactly the message cells under the rings, dims only the filler after it and writes the message', async () => {
   const record = withMessage();
+  const length = MESSAGE.replace(/[^\u05D0-\u05EA]/g, '').length;
   const page = await open(record);
   const solution = page.locator('.sheet').nth(1);
   const n = record.grid.length;
@@ -207,14 +216,16 @@ test('the solution shades exactly the message cells under the rings, dims nothin
   const covered = coveredCells(record);
   const expected = [];
   for (let r = 0; r < n; r++) for (let c = 0; c < n; c++) if (!covered.has(`${r},${c}`)) expected.push(`${r},${c}`);
-  // Column 0 stands on the right: x = n - 1 - c.
-  assert.deepEqual(rects.map((el) => `${el.y},${n - 1 - el.x}`), expected);
+  // Column 0 stands on the right: x = n - 1 - c. The message's 21 letters take the first free cells.
+  assert.deepEqual(rects.map((el) => `${el.y},${n - 1 - el.x}`), expected.slice(0, length));
   assert.ok(rects.every((el) => el.w === 1 && el.h === 1 && el.fill === rects[0].fill && el.fill !== 'rgb(255, 255, 255)'));
   // The shaded cells spell the message's letters, read from the right, row by row.
   const { letters, dim } = await solution.evaluate(readBoard);
   const spelled = expected.map((key) => { const [r, c] = key.split(',').map(Number); return letters[r * n + c]; }).join('');
   assert.equal(spelled.slice(0, 21), MESSAGE.replace(/[^\u05D0-\u05EA]/g, ''));
-  assert.ok(!dim.includes(true));
+  // The filler after it is dimmed, as the letters of a puzzle without a message; nothing else is.
+  const filler = new Set(expected.slice(length).map((key) => { const [r, c] = key.split(',').map(Number); return r * n + c; }));
+  assert.deepEqual(dim.map((d, at) => d === filler.has(at)).filter((same) => !same), []);
   const colours = await solution.locator('.board__row').evaluateAll((all) => [...new Set(all.map((row) => getComputedStyle(row).fill))]);
   assert.deepEqual(colours, ['rgb(11, 29, 73)']);
   assert.equal(await solution.locator('.sheet__secret').textContent(), 'המשפט הנסתר: ' + MESSAGE);

@@ -33,6 +33,14 @@ const session = browserSession({
       clues: ['רהיט', 'כותבים בה', 'חדר לימוד', 'מלמדת', 'לומד', 'מודדים בו', 'פרי', 'קוראים בו'],
     }));
     // Three versions: the words moved down one row a version.
+    // The most words the studio takes, on a 22 × 22 board: two to a row.
+    const LETTERS = 'אבגדהוזחטיכלמנסעפצקרשת';
+    files.forty = await save({
+      title: 'ארבעים מילים', level: 'hard', showList: true, solution: false,
+      grid: Array.from({ length: 22 }, (_, r) => Array.from({ length: 22 }, (_, c) => LETTERS[(r * 5 + c) % 22])),
+      words: Array.from({ length: 40 }, (_, i) => 'מילה' + LETTERS[i % 22] + LETTERS[(i * 3) % 22]),
+      places: Array.from({ length: 40 }, (_, i) => ({ r: i >> 1, c: (i % 2) * 11, dr: 0, dc: 1, n: 6 })),
+    });
     files.set = await save([0, 1, 2].map((v) => ({
       ...eightWords({ title: 'ציוד' }),
       ...eightWordsAt(v),
@@ -80,6 +88,7 @@ test('with a mouse: drags that are not words mark nothing; every word marks; rin
   // axe is put into the page, which the page's own policy would refuse.
   const page = await openFile(files.eight, { viewport: { width: 1280, height: 720 }, bypassCSP: true });
   try {
+    assert.match(await page.textContent('.solve__help'), /במקלדת: החיצים/, 'with a keyboard, its keys');
     const [first] = record.places; // שולחן along row 0, from column 0 leftwards
     const misses = [
       ['cut short', [{ r: 0, c: 0 }, { r: 0, c: 2 }]],
@@ -127,6 +136,9 @@ test('on a phone, with a finger: drags and two taps find words; the page passes 
   const page = await openFile(files.eight, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, bypassCSP: true });
   try {
     assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true, 'a touch screen');
+    // No keyboard, so no sentence about its keys.
+    const help = await page.textContent('.solve__help');
+    assert.ok(help.startsWith('גוררים') && !/Enter|מקלדת/.test(help), help);
     const box = await page.locator('.solve__board').boundingBox();
     assert.ok(box.width > 300 && Math.abs(box.width - box.height) < 1, `a square board across the phone: ${JSON.stringify(box)}`);
     await touchDrag(page, n, [{ r: 0, c: 0 }, { r: 0, c: 4 }, { r: 3, c: 4 }]);
@@ -195,7 +207,11 @@ test('the hidden message lights up in reading order once every word is found; cl
       delay: parseFloat(r.style.animationDelay),
     })));
     const covered = new Set(record.places.flatMap(({ r, c, dr, dc, n: len }) => Array.from({ length: len }, (_, k) => `${r + dr * k},${c + dc * k}`)));
-    assert.equal(lit.length, n * n - covered.size);
+    // "שנה טובה" is shorter than the free cells: its 7 letters light, the first free ones; the
+    // line above the answer says how many letters to read.
+    assert.ok(n * n - covered.size > 7);
+    assert.equal(lit.length, 7);
+    assert.equal(await page.textContent('.solve__ask'), 'ה־7 האותיות הראשונות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!');
     lit.sort((a, b) => a.i - b.i);
     // Reading order: rows from the top, each from the right; each lights after the one before.
     for (let k = 1; k < lit.length; k++) {
@@ -245,6 +261,41 @@ test('a class set in one file: the link names the version, the list picks anothe
   }
 });
 
+test('links to versions: written without the geresh they find it; one the file does not hold opens the list, saying so', async () => {
+  const missing = (name) => `בקובץ הזה אין גרסה ${name}. בחרו גרסה:`;
+  const cases = [
+    // [fragment, the version shown, the line over the list]
+    ['#ג', '2', null],
+    ['#' + encodeURIComponent('ב׳'), '1', null],
+    ["#ב'", '1', null],
+    ['#' + encodeURIComponent('גרסה ג'), '2', null],
+    ['#2', '1', null],
+    ['#' + encodeURIComponent('ז׳'), '0', missing('ז׳')],
+    ['#ז', '0', missing('ז׳')],
+    ['#7', '0', missing('7')],
+    ['', '0', null],
+  ];
+  for (const [fragment, index, line] of cases) {
+    const page = await openFile(files.set, { viewport: { width: 1280, height: 720 }, fragment });
+    try {
+      assert.equal(await page.inputValue('.solve__select'), index, fragment);
+      assert.equal(await page.isVisible('.solve__missing'), line !== null, fragment);
+      if (line === null) continue;
+      assert.equal(await page.textContent('.solve__missing'), line);
+      assert.equal(await page.evaluate(() => document.activeElement.className), 'solve__select', 'the list has the focus');
+      await page.selectOption('.solve__select', '1');
+      assert.equal(await page.isVisible('.solve__missing'), false, 'gone once a version is picked');
+      // A link followed later in the open page says so too.
+      await page.evaluate(() => { location.hash = '#ט'; });
+      await page.waitForFunction(() => document.querySelector('.solve__missing').textContent.includes('ט׳'));
+      assert.equal(await page.inputValue('.solve__select'), '1', 'the version in view stays');
+      assertQuiet(page);
+    } finally {
+      await page.context().close();
+    }
+  }
+});
+
 test('from a 1280×720 projector to a 3840×2160 board: square cells, larger letters, nothing scrolls', async () => {
   const sizes = [];
   for (const viewport of [{ width: 1280, height: 720 }, { width: 1920, height: 1080 }, { width: 3840, height: 2160 }]) {
@@ -261,6 +312,37 @@ test('from a 1280×720 projector to a 3840×2160 board: square cells, larger let
     }
   }
   assert.ok(sizes[0] < sizes[1] && sizes[1] < sizes[2], `letters grow: ${sizes}`);
+});
+
+// Read from the back of the class: every line of the list at least 3.5 % of the screen's height, in
+// two columns where one would run past the screen, and the help line no smaller than the rest.
+test('on a projector the list takes 3.5 % of the height a line, in two columns when it must', async () => {
+  for (const viewport of [{ width: 1280, height: 720 }, { width: 1920, height: 1080 }]) {
+    for (const [file, columns] of [[files.eight, 1], [files.forty, 2]]) {
+      const page = await openFile(file, { viewport });
+      try {
+        const shown = await page.evaluate(() => {
+          const items = [...document.querySelectorAll('.solve__item')].map((i) => i.getBoundingClientRect());
+          const side = document.querySelector('.solve__side');
+          return {
+            font: parseFloat(getComputedStyle(items.length && document.querySelector('.solve__word')).fontSize),
+            pitch: items.length > 2 ? (items.at(-1).top - items[0].top) / (new Set(items.map((b) => Math.round(b.top))).size - 1) : 0,
+            columns: new Set(items.map((b) => Math.round(b.left))).size,
+            scrolls: side.scrollHeight > side.clientHeight + 1,
+            help: parseFloat(getComputedStyle(document.querySelector('.solve__help')).fontSize),
+            title: parseFloat(getComputedStyle(document.querySelector('.solve__count')).fontSize),
+          };
+        });
+        const where = `${viewport.width}×${viewport.height}, ${columns} column(s): ${JSON.stringify(shown)}`;
+        assert.ok(shown.pitch >= 0.035 * viewport.height, where);
+        assert.equal(shown.columns, columns, where);
+        assert.equal(shown.scrolls, false, where);
+        assert.ok(shown.help >= 0.022 * viewport.height - 0.5 && shown.help >= 15, where);
+      } finally {
+        await page.context().close();
+      }
+    }
+  }
 });
 
 test('the Hebrew face that the page names draws its letters as the system fonts alone would', async () => {

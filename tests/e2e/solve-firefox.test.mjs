@@ -50,7 +50,7 @@ test('in Firefox: the saved page opened from a file finds a word by a drag and m
     await page.mouse.down();
     await page.mouse.move(...at(to), { steps: 8 });
     await page.mouse.up();
-    assert.equal(await count(), 'נמצאו 1 מתוך 8');
+    assert.equal(await count(), 'נמצאה מילה אחת מתוך 8');
     assert.deepEqual(await page.$$eval('.solve__item--found .solve__word', (e) => e.map((x) => x.textContent)), [record.words[0]]);
     assert.equal(await page.$$eval('.solve__ring', (e) => e.length), 1);
     assert.deepEqual(requests.filter((u) => u !== url), [], 'no request beyond the file');

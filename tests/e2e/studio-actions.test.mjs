@@ -88,6 +88,20 @@ test('a saved file is announced with buttons that open it or its folder', async 
   await page.keyboard.press('Escape');
   assert.equal(await page.isVisible('#toast'), false);
   assert.deepEqual(opened, [{ path: reply.path }, {}, {}]);
+  // Never over the sheet's footer, in a window as short as a laptop's; gone with a new build,
+  // which the saved file does not hold.
+  for (const viewport of [{ width: 1280, height: 860 }, { width: 1280, height: 640 }]) {
+    await page.setViewportSize(viewport);
+    await page.click('#docx');
+    await page.locator('#toast').waitFor();
+    await page.waitForTimeout(300);
+    const foot = await page.locator('.paper .sheet__foot').boundingBox();
+    const bar = await page.locator('#toast').boundingBox();
+    assert.ok(foot.y + foot.height <= bar.y, `${viewport.height}: the footer ends at ${foot.y + foot.height}, the bar starts at ${bar.y}`);
+  }
+  await page.click('#make');
+  assert.equal(await page.isVisible('#toast'), false, 'a new build takes the notice away');
+  await page.setViewportSize({ width: 1280, height: 860 });
   await page.unroute('**/api/docx');
   await page.unroute('**/api/open');
 });

@@ -148,9 +148,9 @@ function fitOf(message, versionMode = 'same') {
   return E.messageFit(E.parseWords(WORDS.join('\n'), true), form);
 }
 
-// A message length that fits the words; the nearest one from 20 letters up.
+// A message length that fills the free cells exactly; the nearest one from 20 letters up.
 function fittingMessage(versionMode) {
-  for (let m = 20; m < 60; m++) if (fitOf(messageOf(m), versionMode).fits) return messageOf(m);
+  for (let m = 20; m < 60; m++) if (fitOf(messageOf(m), versionMode).exact) return messageOf(m);
   throw new Error('no length fits');
 }
 
@@ -199,8 +199,10 @@ test('the message counter counts its letters and tells which lengths fit, as the
     assert.equal(await page.textContent('#messageCount'), count, message);
     const letters = (k) => (k === 1 ? 'אות אחת' : `${k} אותיות`);
     let expected = 'האורך מתאים למילים האלה.';
-    if (!fit.fits && fit.shorter !== null && fit.longer !== null) expected = `כדי שייכנס בדיוק: ${fit.shorter} או ${letters(fit.longer)}`;
-    else if (!fit.fits) expected = `כדי שייכנס בדיוק: ${letters(fit.shorter ?? fit.longer)}`;
+    if (!fit.exact && fit.shorter !== null && fit.longer !== null) expected = `כדי שייכנס בדיוק: ${fit.shorter} או ${letters(fit.longer)}`;
+    else if (!fit.exact) expected = `כדי שייכנס בדיוק: ${letters(fit.shorter ?? fit.longer)}`;
+    // Shorter than the free cells it fits all the same, the exact lengths named after it.
+    if (fit.fits && !fit.exact) expected = 'המסר ייכנס למשבצות הפנויות הראשונות, ואחריו יבואו אותיות מילוי. ' + expected + '.';
     // and a word to add or take out, where one does it.
     const ways = fit.fits ? null : E.messageWays(fit, E.placeable(E.parseWords(WORDS.join('\n'), true).list, 0, []),
       { level: 'medium', finals: true, size: 0, versionMode: 'same', message }).words;
@@ -212,6 +214,30 @@ test('the message counter counts its letters and tells which lengths fit, as the
   await page.fill('#words', 'שופר');
   assert.equal(await page.textContent('#messageFit'), '');
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a message shorter than the free cells: its length on the puzzle sheet, only its cells shaded, the filler after it', async () => {
+  const page = await freshStudio();
+  await openOptions(page);
+  await page.fill('#words', WORDS.join('\n'));
+  const message = 'חג שמח לאילנות';
+  const letters = E.messageLetters(message, true);
+  assert.equal(fitOf(message).fits && !fitOf(message).exact, true, 'shorter than the free cells');
+  await page.fill('#message', message);
+  assert.match(await page.textContent('#messageFit'), /^המסר ייכנס למשבצות הפנויות הראשונות/);
+  await buildMessage(page);
+  assert.equal(await page.locator('.paper .sheet__blank').count(), letters.length);
+  assert.equal(await page.textContent('.paper .sheet__ask'),
+    `מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: ${letters.length} אותיות):`);
+  const record = await sentRecord(page);
+  await page.click('#tAnswers');
+  assert.equal(await shadedLetters(page), letters);
+  // The filler is dimmed as the letters of a puzzle without a message are.
+  const free = record.grid.length ** 2 - new Set(record.places.flatMap(({ r, c, dr, dc, n }) =>
+    Array.from({ length: n }, (_, k) => `${r + k * dr},${c + k * dc}`))).size;
+  const dimmed = (await page.locator('.paper .board__row .dim').allTextContents()).join('');
+  assert.equal(Array.from(dimmed).length, free - letters.length);
   await page.close();
 });
 

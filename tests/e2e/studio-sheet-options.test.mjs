@@ -104,3 +104,38 @@ test('words typed with points: listed with them when asked, the board and the re
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test('the name line: on every puzzle sheet of a set at once, never on the solution, kept with the form', async () => {
+  const page = await freshStudio();
+  await openOptions(page);
+  await page.fill('#words', WORDS.join('\n'));
+  await page.fill('#versions', '2');
+  assert.equal(await build(page), '');
+  const nameLine = () => page.locator('.paper .sheet .sheet__name').allTextContents();
+  assert.deepEqual(await nameLine(), []);
+  // Turned on over the built set, under the title, on every version's puzzle sheet only.
+  await page.check('#nameLine');
+  for (let v = 0; v < 2; v++) {
+    assert.deepEqual(await nameLine(), ['שם: ______________  כיתה: ________'], `version ${v + 1}`);
+    assert.equal(await page.locator('.paper .sheet .sheet__title + .sheet__name').count(), 1);
+    await page.click('#tAnswers');
+    assert.deepEqual(await nameLine(), [], 'the solution');
+    await page.click('#tPuzzle');
+    await page.click('#vNext');
+  }
+  assert.deepEqual((await sentRecord(page)).map((v) => v.nameLine), [true, true]);
+  assert.deepEqual(await axeViolations(page, '.form'), []);
+  // Kept for the next start and built so again; off, the records are without the member.
+  const draft = async () => JSON.parse((await api(session.program, '/api/state')).text).draft;
+  while ((await draft())?.nameLine !== true) await sleep(100);
+  const again = await openStudio(session.browser);
+  assert.equal(await again.isChecked('#nameLine'), true);
+  await build(again);
+  assert.equal(await again.locator('.paper .sheet .sheet__name').count(), 1);
+  await again.uncheck('#nameLine');
+  assert.equal(await again.locator('.paper .sheet .sheet__name').count(), 0);
+  assert.deepEqual((await sentRecord(again)).map((v) => 'nameLine' in v), [false, false]);
+  assert.deepEqual([...page.errors, ...again.errors], []);
+  await page.close();
+  await again.close();
+});

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { load, plain, seeded, countPlain, freeLetters } from "./harness.mjs";
+import { load, plain, seeded, countPlain, messageRead } from "./harness.mjs";
 
 const BANKS = JSON.parse(fs.readFileSync(path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../web/word-banks.json"), "utf8"));
 const W = load();
@@ -34,7 +34,10 @@ function judge(tally, seed, text, form, label) {
   const letters = new Map([...read.list].map((w) => [w.show, [...w.letters]]));
   for (const p of r.puzzles) {
     tally.boards++;
-    if (form.message) assert.equal(freeLetters(p), W.messageLetters(form.message, form.finals), label);
+    if (form.message) {
+      const letters = W.messageLetters(form.message, form.finals);
+      assert.equal(messageRead(p, letters), letters, label);
+    }
     const twice = p.words.filter((show) => countPlain(p.grid, letters.get(show)) !== 1);
     if (twice.length === 0) {
       tally.once++;

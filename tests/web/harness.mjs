@@ -97,6 +97,12 @@ export function spelled(p) {
 
 // The letters of a record's cells that no place covers, in reading order: rows from top to bottom,
 // each from column 0 (drawn on the right).
+// The leftover letters read in order, as far as the message goes: a message that fills the free
+// cells is all of them, a shorter one the first of them.
+export function messageRead(p, letters) {
+  return freeLetters(p).slice(0, letters.length);
+}
+
 export function freeLetters(p) {
   const n = p.grid.length;
   const covered = new Set();

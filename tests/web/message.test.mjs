@@ -2,7 +2,7 @@
 // and the counter's messageFit agrees with the build.
 import test from "node:test";
 import assert from "node:assert/strict";
-import { load, plain, seeded, randomWords, countPlain, freeLetters, FINAL_FORMS } from "./harness.mjs";
+import { load, plain, seeded, randomWords, countPlain, freeLetters, messageRead, FINAL_FORMS } from "./harness.mjs";
 
 const W = load();
 const FORM = {
@@ -44,7 +44,7 @@ test("messageLetters: the grid letters of the whole message", () => {
 
 test("over many seeds: the free cells spell the message, every word once, finals as set", () => {
   const random = seeded(77);
-  const stats = { built: 0, finals: 0 };
+  const stats = { built: 0, finals: 0, short: 0 };
   for (let i = 0; i < 60; i++) {
     const finals = i % 2 === 0;
     const level = ["easy", "medium", "hard"][i % 3];
@@ -52,7 +52,8 @@ test("over many seeds: the free cells spell the message, every word once, finals
     const { text, message } = draw(random, k, 10 + Math.floor(random() * 60), finals);
     const read = W.parseWords(text, finals);
     const form = { ...FORM, level, finals, message };
-    if (!W.messageFit(read, form).fits) continue;
+    const fit = W.messageFit(read, form);
+    if (!fit.fits) continue;
     const r = load({ seed: i }).makeSet(read, form);
     const label = `case ${i}: ${level}, ${k} words, "${message}"`;
     assert.ok(r.puzzles, label);
@@ -60,14 +61,18 @@ test("over many seeds: the free cells spell the message, every word once, finals
     stats.built++;
     assert.deepEqual(Object.keys(p), ["title", "level", "grid", "words", "places", "showList", "solution", "message"], label);
     assert.equal(p.message, message.trim(), label);
-    assert.equal(freeLetters(p), W.messageLetters(message, finals), label);
+    // The leftover letters read in order begin with the message; an exact fit is all of them.
+    const letters = W.messageLetters(message, finals);
+    assert.equal(fit.exact ? freeLetters(p) : messageRead(p, letters), letters, label);
+    if (!fit.exact) assert.ok(freeLetters(p).length > letters.length, label);
+    stats.short += !fit.exact;
     for (const w of read.list) assert.equal(countPlain(p.grid, w.letters), 1, `${label}: ${w.show}`);
     const n = p.grid.length;
     assert.ok(n >= 8 && n <= 22, label);
     for (const row of p.grid) assert.match(row.join(""), finals ? /^[א-ת]+$/ : /^[אבגדהוזחטיכלמנסעפצקרשת]+$/, label);
     stats.finals += p.grid.flat().some((l) => FINAL_FORMS.includes(l));
   }
-  assert.ok(stats.built >= 25 && stats.finals >= 10, JSON.stringify(stats));
+  assert.ok(stats.built >= 25 && stats.finals >= 10 && stats.short >= 5, JSON.stringify(stats));
 });
 
 test("the notes of a message that does not fit: what to change, with the numbers", () => {
@@ -80,23 +85,8 @@ test("the notes of a message that does not fit: what to change, with the numbers
       "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות."]],
     [two, 8, "א".repeat(57), ["המסר ארוך באות אחת ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
       "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות."]],
-    // A third word of 3 letters leaves 53 free; one of 4 leaves 52, or 53 where it crosses another.
-    [two, 8, "א".repeat(53), ["המסר קצר ב־3 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
-      "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות.", "אפשר גם להוסיף מילה של 3 עד 4 אותיות."]],
     [five, 10, "א".repeat(80), ["המסר ארוך ב־2 אותיות ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
       "עם המילים האלה, בלוח 10 × 10 המסר צריך 77 עד 78 אותיות.", "אפשר גם להוריד מילה של 3 אותיות (למשל \"גמל\")."]],
-    [five, 10, "א".repeat(40), ["המסר קצר ב־37 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
-      "עם המילים האלה, בלוח 10 × 10 המסר צריך 77 עד 78 אותיות.", "אפשר גם להוסיף מילים שיש בהן יחד כ־37 אותיות."]],
-    // Automatic size: 8×8 leaves 56, 9×9 leaves 73; between them the nearer one is named, and
-    // 9×9 is reached with 13 letters of words more.
-    [two, 0, "א".repeat(60), ["המסר ארוך ב־4 אותיות ממספר המשבצות הפנויות בלוח: קצרו אותו או הורידו מילים.",
-      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות.", "אפשר גם להוסיף מילים שיש בהן יחד כ־13 אותיות."]],
-    [two, 0, "א".repeat(70), ["המסר קצר ב־3 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
-      "אורכים שמתאימים למילים האלה: 56 או 73 אותיות.", "אפשר גם להוסיף מילה של 3 עד 4 אותיות."]],
-    [two, 0, "שלום!", ["המסר קצר ב־52 אותיות ממספר המשבצות הפנויות בלוח: האריכו אותו או הוסיפו מילים.",
-      "אורך שמתאים למילים האלה: 56 אותיות."]],
-    // A fixed 20×20 leaves 392 cells free, more than any message: 392 − 4 letters of words more.
-    [two, 20, "שלום", ["בלוח בגודל הזה נשארות יותר מ־120 משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים שיש בהן יחד לפחות 388 אותיות."]],
     // Forty words of twelve letters (480) fill even 22×22 (484) past what a message board allows.
     [randomWords(seeded(5), 40, 12).join("\n"), 0, "שלום", ["המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."]],
     [two, 0, "?! 2024", ["במסר הנסתר אין אותיות בעברית: כתבו אותו בעברית."]],
@@ -106,6 +96,18 @@ test("the notes of a message that does not fit: what to change, with the numbers
     const r = W.makeSet(read, { ...FORM, size, message });
     assert.equal(r.puzzles, null, message);
     assert.deepEqual(plain(r.notes), notes, `${size} ${message}`);
+  }
+  // A message shorter than the free cells builds: its letters first, filler after them. On 8×8 two
+  // words leave 56 free and on 9×9 73, on 10×10 five leave 77 or 78, and a fixed 20×20 leaves 392.
+  for (const [text, size, message, n] of [[two, 8, "א".repeat(53), 8], [five, 10, "א".repeat(40), 10],
+    [two, 0, "א".repeat(60), 9], [two, 0, "א".repeat(70), 9], [two, 0, "שלום!", 8], [two, 20, "שלום", 20]]) {
+    const r = W.makeSet(W.parseWords(text, true), { ...FORM, size, message });
+    assert.ok(r.puzzles, `${size} ${message}: ${r.notes.join(" ")}`);
+    const p = plain(r.puzzles[0]);
+    const letters = W.messageLetters(message, true);
+    assert.equal(p.grid.length, n, `${size} ${message}`);
+    assert.equal(messageRead(p, letters), letters, `${size} ${message}`);
+    assert.ok(freeLetters(p).length > letters.length, `${size} ${message}`);
   }
   // The lengths and the word changes it names do build, on the size they name.
   for (const [text, size, m, n] of [[two, 8, 56, 8], [two, 0, 56, 8], [two, 0, 73, 9], [two + "\nדגל", 8, 53, 8],
@@ -121,7 +123,8 @@ test("messageFit agrees with the build", () => {
   for (let i = 0; i < 120; i++) {
     const level = ["easy", "medium", "hard"][i % 3];
     const finals = random() < 0.5;
-    const size = i % 4 === 0 ? 9 + Math.floor(random() * 6) : 0;
+    // Small fixed boards, which a long message overfills, and now and then the automatic size.
+    const size = i % 4 !== 3 ? 8 + Math.floor(random() * 5) : 0;
     const { text, message } = draw(random, 3 + Math.floor(random() * 20), 1 + Math.floor(random() * 90), finals);
     const read = W.parseWords(text, finals);
     const form = { ...FORM, level, finals, size, message, versionMode: i % 10 === 0 ? "levels" : "same" };
@@ -132,7 +135,13 @@ test("messageFit agrees with the build", () => {
     if (fit.fits) {
       counts.fits++;
       assert.ok(r.puzzles, label);
-      for (const p of r.puzzles) assert.equal(freeLetters(p).length, fit.count, label);
+      const letters = W.messageLetters(message, finals);
+      for (const p of r.puzzles) {
+        assert.equal(messageRead(p, letters), letters, label);
+        // An exact fit on every level fills the free cells; otherwise a level may still fill them.
+        if (fit.exact) assert.equal(freeLetters(p).length, fit.count, label);
+        else assert.ok(freeLetters(p).length >= fit.count, label);
+      }
       if (size > 0) for (const p of r.puzzles) assert.equal(p.grid.length, size, label);
     } else {
       counts.not++;
@@ -150,8 +159,8 @@ test("messageFit agrees with the build", () => {
         }
       }
     }
-    // shorter and longer are the nearest lengths that fit.
-    const fitsAt = (m) => W.messageFit(read, { ...form, message: "א".repeat(m) }).fits;
+    // shorter and longer are the nearest lengths that fill the free cells exactly.
+    const fitsAt = (m) => W.messageFit(read, { ...form, message: "א".repeat(m) }).exact;
     for (const m of [fit.shorter, fit.longer]) if (m !== null) assert.ok(fitsAt(m), label);
     for (let m = (fit.shorter ?? 0) + 1; m < (fit.longer ?? 121); m++) if (m !== fit.count) assert.ok(!fitsAt(m), `${label}: ${m}`);
   }

@@ -39,6 +39,37 @@ for (const shape of SHAPED) {
   }
 }
 
+// The Star of David as six points at every size: seen from either side, the board's edge is met by
+// two points at least two cells across, with a notch at least two cells deep between them; the top
+// and bottom points at least two rows tall. Row by row from the top, the first cell of the shape on
+// the left and on the right.
+test("the Star of David reads as six points at 10, 15 and 22", () => {
+  for (const n of [10, 15, 22]) {
+    const mask = E.shapeMask("star", n);
+    const picture = mask.join("\n");
+    const first = mask.map((row) => row.indexOf("1"));
+    const last = mask.map((row) => n - 1 - row.lastIndexOf("1"));
+    for (const [side, edge] of [["right", first], ["left", last]]) {
+      for (const half of [edge.slice(0, n >> 1), edge.slice(n - (n >> 1)).reverse()]) {
+        const tip = Math.min(...half);
+        const at = half.indexOf(tip);
+        assert.equal(tip, 0, `${n}, ${side}: a point reaches the edge\n${picture}`);
+        assert.ok(Math.max(...half.slice(at)) - tip >= 2, `${n}, ${side}: the notch\n${picture}`);
+        const across = mask[edge === first ? at : n - 1 - at];
+        assert.ok(half.filter((v) => v <= 1).length >= 2, `${n}, ${side}: the point's rows\n${picture}`);
+        assert.ok(across.includes("11"), `${n}, ${side}: the point two cells across\n${picture}`);
+        assert.ok(at >= 2, `${n}: the top and bottom points above and below the side points\n${picture}`);
+      }
+    }
+    // On the smallest board, too coarse for a notch beside the top point, the side points meet the
+    // top and bottom points in one body: standing apart, they read as the arms of a cross.
+    if (n === 10) {
+      const tips = first.flatMap((v, r) => (v === 0 ? [r] : []));
+      for (const r of tips) assert.equal(mask[r], "1".repeat(n), `${n}: row ${r}\n${picture}`);
+    }
+  }
+});
+
 test("the automatic size grows until the words have the shape's room", () => {
   const read = E.parseWords(WORDS, true);
   const square = E.makePuzzle(read, { level: "medium", finals: true, size: 0, title: "", showList: true, solution: false });
@@ -98,7 +129,8 @@ for (const [shape, size, versions, versionMode] of [["heart", 0, 1, "same"], ["s
     for (const p of r.puzzles.map(plain)) {
       assert.deepEqual(p.mask, plain(E.shapeMask(shape, p.grid.length)));
       assert.deepEqual(lettered(p), inMask(p.mask), "letters on every cell of the shape and nowhere else");
-      assert.equal(leftOver(p), E.messageLetters(message, true));
+      const letters = E.messageLetters(message, true);
+      assert.equal(leftOver(p).slice(0, letters.length), letters);
       for (const word of p.words) assert.equal(E.countIn(p.grid, [...word]), 1, word);
     }
   });

@@ -81,3 +81,18 @@ test("turned on and off over a built set of levels, the option takes the labels 
   W.setHideLevel(r.puzzles, false);
   assert.equal(JSON.stringify(r.puzzles), before);
 });
+
+test("the name line: every version's record carries it when asked, and turned off leaves the records as they were", () => {
+  for (const extra of [{ versions: 3, nameLine: true }, { versionMode: "levels", versions: 3, nameLine: true }, { nameLine: false }, {}]) {
+    const W = load({ seed: 5 });
+    const r = plain(W.makeSet(W.parseWords("סכה\nלולב\nאתרוג\nהדס\nערבה", true), { ...FORM, ...extra }));
+    for (const p of r.puzzles) assert.equal(p.nameLine, extra.nameLine === true ? true : undefined, JSON.stringify(extra));
+  }
+  const W = load({ seed: 5 });
+  const r = W.makeSet(W.parseWords("סכה\nלולב\nאתרוג\nהדס\nערבה", true), { ...FORM, versions: 2 });
+  const before = JSON.stringify(r.puzzles);
+  for (const p of r.puzzles) W.setNameLine(p, true);
+  assert.deepEqual(plain(r.puzzles).map((p) => p.nameLine), [true, true]);
+  for (const p of r.puzzles) W.setNameLine(p, false);
+  assert.equal(JSON.stringify(r.puzzles), before);
+});

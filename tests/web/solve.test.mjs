@@ -112,7 +112,8 @@ for (const [name, shape, message] of [["square", undefined, "שנה טובה ו�
     const cells = E.messageCells(p);
     if (shape) assert.ok(cells.every(({ r, c }) => p.mask[r][c] === "1"));
     const letters = cells.map(({ r, c }) => p.grid[r][c]).join("");
-    assert.equal(letters, freeLetters(p));
+    // The leftover letters begin with the message; a shorter one is followed by filler.
+    assert.equal(letters, freeLetters(p).slice(0, letters.length));
     assert.equal(letters, E.solveFold(message));
   });
 }

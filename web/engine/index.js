@@ -10,6 +10,6 @@ export { ABC } from "./fill.js";
 export { countIn } from "./count.js";
 export { makePuzzle } from "./puzzle.js";
 export { messageText, messageLetters, messageFit, lettersText, messageWays, messageNotes } from "./message.js";
-export { LEVEL_NAMES, VERSIONS_MAX, setHideLevel, makeSet } from "./sets.js";
+export { LEVEL_NAMES, VERSIONS_MAX, setHideLevel, setNameLine, makeSet } from "./sets.js";
 export { LARGE_MAX, LARGE_NOTE, makeLarge } from "./large.js";
 export { pointedOf, withPoints } from "./points.js";

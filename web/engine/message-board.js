@@ -14,7 +14,7 @@ import { rnd } from "./random.js";
 import { tryBuild } from "./place.js";
 import { floorsFor } from "./readings.js";
 import { repeatedWords, letterIndex, countCodes } from "./count.js";
-import { OFF_SHAPE } from "./fill.js";
+import { OFF_SHAPE, ABC } from "./fill.js";
 import { messageSizes } from "./message.js";
 import { shapeMask, shapeLines, shapeCells } from "./shapes.js";
 
@@ -25,14 +25,71 @@ export function sizesFor(table, m) {
   return table.filter((x) => x.lo <= m && m <= x.hi).sort((a, b) => off(a) - off(b));
 }
 
-// One message board for the words on a level, on the first size of sizesFor that gives one:
-// messageBoard's result, or null.
+// The sizes a message of m letters shorter than every exact fit is tried on: those with more free
+// cells than it, the fewest first, so that the least filler follows it.
+export function shortSizesFor(table, m) {
+  return table.filter((x) => m < x.lo).sort((a, b) => a.lo - b.lo);
+}
+
+// One message board for the words on a level, on the first size of sizesFor that gives one, or for
+// a shorter message on the first of shortSizesFor: messageBoard's or shortMessageBoard's result, or
+// null.
 export function messageBuild(random, words, level, size, letters, shape) {
-  for (const x of sizesFor(messageSizes(words, level, size, shape), letters.length)) {
+  const table = messageSizes(words, level, size, shape);
+  for (const x of sizesFor(table, letters.length)) {
     const b = messageBoard(random, words, x.n, level, letters, shape);
     if (b !== null) return b;
   }
+  for (const x of shortSizesFor(table, letters.length)) {
+    const b = shortMessageBoard(random, words, x.n, level, letters, shape, x.lo);
+    if (b !== null) return b;
+  }
   return null;
+}
+
+// The most message letters side by side in a row that a board shows, where it can be helped.
+const MESSAGE_RUN = 4;
+
+// A board of size n with `free` free cells, more than the message has letters: the message takes
+// the first free cells in reading order and filler letters from the general pool the rest, and the
+// board is settled as an exact one is, so that no filler letter completes a listed word and every
+// word is read exactly once. Of a few such boards the first whose rows show at most MESSAGE_RUN
+// message letters side by side is taken, else the one with the shortest such run.
+// { g, places, tested, repeated, mask } as messageBoard gives, or null.
+export function shortMessageBoard(random, words, n, level, letters, shape, free) {
+  if (letters.length >= free) return null;
+  let best = null;
+  for (let t = 0; t < SHORT_TRIES; t++) {
+    let filler = "";
+    while (letters.length + filler.length < free) filler += ABC[rnd(random, ABC.length)];
+    const b = messageBoard(random, words, n, level, letters + filler, shape);
+    if (b === null) return best;
+    const run = messageRun(b, letters.length);
+    if (best === null || (b.tested && !best.b.tested) || (b.tested === best.b.tested && run < best.run)) best = { b, run };
+    if (best.b.tested && best.run <= MESSAGE_RUN) break;
+  }
+  return best === null ? null : best.b;
+}
+
+// Boards a short message is tried on before the shortest run of its letters is taken.
+const SHORT_TRIES = 12;
+
+// The longest run of the first m free cells, side by side in one row, on board b.
+function messageRun(b, m) {
+  const n = b.g.length;
+  const covered = new Uint8Array(n * n);
+  for (const p of b.places) for (let k = 0; k < p.n; k++) covered[(p.r + p.dr * k) * n + p.c + p.dc * k] = 1;
+  let most = 0;
+  let left = m;
+  for (let r = 0; r < n && left > 0; r++) {
+    for (let c = 0, run = 0; c < n && left > 0; c++) {
+      const free = !covered[r * n + c] && b.g[r][c] !== "";
+      if (free) left--;
+      run = free ? run + 1 : 0;
+      most = Math.max(most, run);
+    }
+  }
+  return most;
 }
 
 // One board of size n whose free cells spell `letters` (a string), for the words (longest first):

@@ -1,4 +1,5 @@
-// The hidden message: the cells that no word covers, read in order, spell a sentence.
+// The hidden message: the cells that no word covers, read in order, begin with a sentence (and
+// spell it whole when it fills them).
 //
 // This file says which message lengths fit a word list, for the live counter and for the notes
 // when one does not; message-board.js builds the boards.
@@ -8,9 +9,10 @@
 // The studio's message counter calls messageFit(read, form); makeSet (sets.js) the rest.
 //
 // A board of C cells (n² on the square, the shape's own cells on a shape) whose words have L
-// letters in all and cross each other in X cells leaves C − (L − X) cells free, so a message of m letters fits when the words cross in exactly
-// X = L + m − C cells: at least none, at most what the words can reach (crossingRoom), on a board
-// no denser than DENSEST.
+// letters in all and cross each other in X cells leaves C − (L − X) cells free, so a message of m
+// letters fills them exactly when the words cross in X = L + m − C cells: at least none, at most
+// what the words can reach (crossingRoom), on a board no denser than DENSEST. A shorter message
+// takes the first free cells of such a board, and filler the rest.
 import { clean } from "./words.js";
 import { placeable } from "./notes.js";
 import { DIRS } from "./levels.js";
@@ -43,9 +45,10 @@ function crossingRoom(k, level) {
 }
 
 // The board sizes a message can be built on, for the words (longest first) on a level and size
-// setting (0 = automatic: 8 to `most`, 22 unless given) and board shape, each with the message lengths that fit it, from
-// lo to hi: [{ n, lo, hi, byWords (whether lo is set by the words' letters rather than by the
-// density) }]. On a shape, a size whose lines are all shorter than the longest word is left out.
+// setting (0 = automatic: 8 to `most`, 22 unless given) and board shape, each with the message
+// lengths that fill its free cells exactly, from lo to hi: [{ n, lo, hi }]; a shorter message takes
+// the first free cells of a board whose lo is above it. On a shape, a size whose lines are all
+// shorter than the longest word is left out.
 export function messageSizes(words, level, size, shape, most = 22) {
   let total = 0;
   for (const w of words) total += w.letters.length;
@@ -59,7 +62,7 @@ export function messageSizes(words, level, size, shape, most = 22) {
     const open = cells - total; // free cells when nothing crosses
     const sparse = Math.ceil((1 - DENSEST) * cells); // fewer free cells than this: too dense
     const lo = Math.max(1, open, sparse);
-    if (lo <= open + room) out.push({ n, lo, hi: open + room, byWords: open >= sparse });
+    if (lo <= open + room) out.push({ n, lo, hi: open + room });
   }
   return out;
 }
@@ -71,15 +74,18 @@ export function setLevels(form) {
 
 // For the live counter: the message's letter count, whether that length fits these words at this
 // level (every level in level mode) and size setting (the automatic one up to form.most when
-// given), and the nearest lengths below and above that fit (null where none). No board is built.
+// given), whether it fills the free cells exactly, and the nearest lengths below and above that
+// fill them exactly (null where none). A message shorter than a board's free cells fits too: it
+// takes the first of them, and filler the rest. No board is built.
 export function messageFit(read, form) {
   const count = messageLetters(messageText(form), form.finals).length;
-  const out = { count, fits: false, shorter: null, longer: null };
+  const out = { count, fits: false, exact: false, shorter: null, longer: null };
   const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
   if (words === null) return out;
   const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
   const fits = (m) => tables.every((t) => t.some((x) => x.lo <= m && m <= x.hi));
-  out.fits = count > 0 && fits(count);
+  out.exact = count > 0 && fits(count);
+  out.fits = out.exact || (count > 0 && tables.every((t) => t.some((x) => count <= x.hi)));
   for (let m = count - 1; m >= 1 && out.shorter === null; m--) if (fits(m)) out.shorter = m;
   for (let m = count + 1; m <= MESSAGE_MAX && out.longer === null; m++) if (fits(m)) out.longer = m;
   return out;
@@ -100,16 +106,12 @@ export const MESSAGE_NOTE = {
   none: "במסר הנסתר אין אותיות בעברית: כתבו אותו בעברית.",
   long: (k, fixed) => "המסר ארוך " + lettersBy(k) + " ממספר המשבצות הפנויות בלוח: קצרו אותו או " +
     (fixed ? "בחרו לוח גדול יותר." : "הורידו מילים."),
-  short: (k, advice) => "המסר קצר " + lettersBy(k) + " ממספר המשבצות הפנויות בלוח: " + advice,
   lengths: (a, b) => (a !== null && b !== null
     ? "אורכים שמתאימים למילים האלה: " + a + " או " + lettersText(b) + "."
     : "אורך שמתאים למילים האלה: " + lettersText(a === null ? b : a) + "."),
   full: (fixed) => (fixed
     ? "המילים ממלאות את הלוח בגודל הזה ולא נשאר בו מקום למסר: בחרו לוח גדול יותר או פחות מילים."
     : "המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."),
-  roomy: (fixed, k) => (fixed
-    ? "בלוח בגודל הזה נשארות יותר מ־" + MESSAGE_MAX + " משבצות פנויות: בחרו לוח קטן יותר או הוסיפו מילים שיש בהן יחד לפחות " + k + " אותיות."
-    : "נשארות בלוח יותר מ־" + MESSAGE_MAX + " משבצות פנויות: הוסיפו מילים שיש בהן יחד לפחות " + k + " אותיות."),
   need: (n, lo, hi) => "עם המילים האלה, בלוח " + n + " × " + n + " המסר צריך " +
     (lo === hi ? "בדיוק " + lettersText(lo) : lo + " עד " + hi + " אותיות") + ".",
   words: (add, remove) => "אפשר גם " + [
@@ -194,25 +196,10 @@ export function messageNotes(fit, words, form) {
   const { count, shorter, longer } = fit;
   if (count === 0) return [MESSAGE_NOTE.none];
   const tables = setLevels(form).map((level) => messageSizes(words, level, form.size, form.shape, form.most));
-  if (shorter === null && longer === null) {
-    if (tables.some((t) => t.length === 0)) return [MESSAGE_NOTE.full(fixed)];
-    if (tables.every((t) => t.every((x) => x.lo > MESSAGE_MAX))) {
-      // Each letter of a word added takes a free cell, on the roomiest level's smallest board.
-      const lo = Math.max(...tables.map((t) => Math.min(...t.map((x) => x.lo))));
-      return [MESSAGE_NOTE.roomy(fixed, lo - count)];
-    }
-    return [MESSAGE_NOTE.levels];
-  }
-  const notes = [];
-  if (longer !== null && (shorter === null || longer - count <= count - shorter)) {
-    // Lengthening helps; more words help too, unless some level's board is as dense as it may be
-    // at that length (its length range starts there because of the density).
-    const dense = tables.some((t) => t.some((x) => x.lo === longer && !x.byWords));
-    const advice = !dense ? "האריכו אותו או הוסיפו מילים." : fixed ? "האריכו אותו או בחרו לוח קטן יותר." : "האריכו אותו.";
-    notes.push(MESSAGE_NOTE.short(longer - count, advice));
-  } else {
-    notes.push(MESSAGE_NOTE.long(count - shorter, fixed));
-  }
+  // A message shorter than the free cells fits, so one that does not is too long for some level's
+  // boards: no exact length above it fits either.
+  if (shorter === null) return [tables.some((t) => t.length === 0) ? MESSAGE_NOTE.full(fixed) : MESSAGE_NOTE.levels];
+  const notes = [MESSAGE_NOTE.long(count - shorter, fixed)];
   // A fixed board's need names the lengths already.
   const ways = messageWays(fit, words, form);
   notes.push(ways.need || MESSAGE_NOTE.lengths(shorter, longer));

@@ -15,7 +15,7 @@ import { makePuzzle } from "./puzzle.js";
 import {
   messageText, messageLetters, messageSizes, setLevels, messageFit, MESSAGE_NOTE, messageNotes,
 } from "./message.js";
-import { sizesFor, messageBuild, messageBoard } from "./message-board.js";
+import { sizesFor, shortSizesFor, messageBuild, messageBoard, shortMessageBoard } from "./message-board.js";
 import { RULES } from "../rules.js";
 
 // The level's name, which is also the version's label in level mode.
@@ -54,6 +54,12 @@ export function setHideLevel(puzzles, on) {
   });
 }
 
+// The line for the pupil's name and class on the puzzle sheets: the record carries it only when on.
+export function setNameLine(p, on) {
+  if (on) p.nameLine = true;
+  else delete p.nameLine;
+}
+
 // The notes on the clue lines that were left out or cut; for one line, in the singular.
 export const CLUE_NOTE = {
   empty: (shows) => (shows.length === 1
@@ -68,10 +74,12 @@ export const CLUE_NOTE = {
 // `form` is makePuzzle's plus versions (1 to 40), versionMode ("same" or "levels", which always
 // builds easy, medium and hard), message ("" for none), clues (true: the entries carry clues) and
 // hideLevel (true: the puzzle sheets leave the level to the solution; the three levels' versions
-// are then labelled "א׳", "ב׳", "ג׳" instead of by their levels' names).
+// are then labelled "א׳", "ב׳", "ג׳" instead of by their levels' names) and nameLine (true: the
+// puzzle sheets have a line for the pupil's name and class).
 export function makeSet(random, read, form) {
   const result = makeVersions(random, read, form);
   if (form.hideLevel === true && result.puzzles !== null) for (const p of result.puzzles) p.hideLevel = true;
+  if (form.nameLine === true && result.puzzles !== null) for (const p of result.puzzles) setNameLine(p, true);
   return result;
 }
 
@@ -221,10 +229,17 @@ function messageVersions(random, words, levels, count, size, letters, shape) {
     return cores;
   }
   const level = levels[0];
-  for (const x of sizesFor(messageSizes(words, level, size, shape), letters.length)) {
+  const table = messageSizes(words, level, size, shape);
+  // The exact fits first, as the message has always been built; a shorter message on the boards
+  // with more free cells than it has letters.
+  const tries = [...sizesFor(table, letters.length).map((x) => ({ x, short: false })),
+    ...shortSizesFor(table, letters.length).map((x) => ({ x, short: true }))];
+  for (const { x, short } of tries) {
+    const board = () => (short ? shortMessageBoard(random, words, x.n, level, letters, shape, x.lo)
+      : messageBoard(random, words, x.n, level, letters, shape));
     const cores = [];
     for (let v = 0; v < count; v++) {
-      const { b } = distinct(() => ({ b: messageBoard(random, words, x.n, level, letters, shape), words }), cores);
+      const { b } = distinct(() => ({ b: board(), words }), cores);
       if (b === null) break;
       cores.push({ level, grid: b.g, places: b.places, words, repeated: b.repeated, mask: b.mask });
     }

@@ -33,13 +33,14 @@ function share(inside, x, y, cell) {
   return count / 36;
 }
 
-// The Star of David as a twelve-cornered star, a point up: its six points reach the board's edges
-// and its inner corners lie closer in than two crossed triangles' would, so that on a small board
-// the notches between the points still show and it does not read as a cross.
+// The Star of David as a twelve-cornered star, a point up: its six points reach past the board's
+// edges, so that every point is at least two cells across, and its inner corners lie closer in than
+// two crossed triangles' would, so that the notches between the points show two cells deep even on
+// a board of 10 and it reads as six points, not as a cross.
 const HEXAGRAM = Array.from({ length: 12 }, (_, k) => {
   const a = -Math.PI / 2 + (k * Math.PI) / 6;
-  const r = k % 2 === 0 ? 1 : 0.45;
-  return [Math.cos(a) * r * 1.3, Math.sin(a) * r * 1.12];
+  const r = k % 2 === 0 ? 1 : 0.5;
+  return [Math.cos(a) * r * 1.2, Math.sin(a) * r * 1.15];
 });
 
 // The shapes in the order the choice lists them: [name, label, rule or null for the square].

@@ -11,7 +11,8 @@
 // cells of up to 22 mm, and never under 12.2 mm: where a long list leaves less room the cell gives
 // way down to 15.25 mm and its letter takes up to 0.8 of it. Its list is 16 pt. With hideLevel the
 // puzzle sheet leaves the level out and the solution names it; with pointedWords the word list and
-// the clue answers show the words with their points, while the grid holds the letters alone.
+// the clue answers show the words with their points, while the grid holds the letters alone. With
+// nameLine the puzzle sheet has a line for the pupil's name and class under its title.
 import { board } from "./board.js";
 import { RULES } from "../rules.js";
 
@@ -28,6 +29,7 @@ export function drawSheet(p, answers, emblem, credit) {
   var message = typeof p.message === "string" && p.message !== "" ? p.message : null;
   var clues = Array.isArray(p.clues) ? p.clues : null;
   var hideLevel = p.hideLevel === true;
+  var nameLine = !answers && p.nameLine === true;
   var listed = Array.isArray(p.pointedWords) && p.pointedWords.length === words.length ? p.pointedWords : words;
   var large = p.large === true;
   var LARGE_LETTER = 0.7;
@@ -198,8 +200,37 @@ export function drawSheet(p, answers, emblem, credit) {
     sheet.classList.add("sheet--labelled");
     sheet.appendChild(versionMark());
   }
-  sheet.appendChild(el("h1", "sheet__title", answers ? "פתרון: " + title : title));
+  var heading = el("h1", "sheet__title", answers ? "פתרון: " + title : title);
+  sheet.appendChild(heading);
+  if (nameLine) sheet.appendChild(el("p", "sheet__name", "שם: ______________  כיתה: ________"));
   sheet.appendChild(subtitle());
+
+  // One flag a cell, row by row: asked once for every cell of every sheet of a set.
+  var covered = new Uint8Array(n * n);
+  places.forEach(function (w) {
+    for (var k = 0; k < w.n; k++) {
+      var r = w.r + k * w.dr, c = w.c + k * w.dc;
+      if (r >= 0 && r < n && c >= 0 && c < n) covered[r * n + c] = 1;
+    }
+  });
+  function free(r, c) {
+    return !covered[r * n + c] && (!p.mask || p.mask[r][c] === "1");
+  }
+
+  // A message shorter than the free cells takes the first of them, in reading order, and filler the
+  // rest: the puzzle sheet says how long it is, so that pupils know where it ends, and the solution
+  // shades its cells only.
+  var messageLength = message === null ? 0 : (message.match(/[\u05D0-\u05EA]/g) || []).length;
+  var inMessage = new Uint8Array(n * n);
+  var freeCount = 0;
+  for (var fr = 0; fr < n; fr++) {
+    for (var fc = 0; fc < n; fc++) {
+      if (!free(fr, fc)) continue;
+      if (freeCount < messageLength) inMessage[fr * n + fc] = 1;
+      freeCount++;
+    }
+  }
+  var shortMessage = messageLength > 0 && messageLength < freeCount;
 
   var box = el("div", "sheet__grid");
   sheet.appendChild(box);
@@ -209,8 +240,10 @@ export function drawSheet(p, answers, emblem, credit) {
     sheet.appendChild(el("p", "sheet__hide", "בתפזורת מסתתרות " + words.length + " מילים. בהצלחה!"));
   }
   if (message !== null && !answers) {
-    sheet.appendChild(el("p", "sheet__ask",
-      "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:"));
+    sheet.appendChild(el("p", "sheet__ask", shortMessage
+      ? "מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: " +
+        messageLength + " אותיות):"
+      : "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:"));
     sheet.appendChild(messageBlanks());
   }
   if (message !== null && answers) {
@@ -239,10 +272,11 @@ export function drawSheet(p, answers, emblem, credit) {
   // do, and kept with drawSheet.
   var wanted = large ? Math.min(22, 178 / n) : Math.min(15, 178 / n, (withList ? 172 : 200) / n);
   var kind = JSON.stringify([answers, n, title, level, words.length, message, shownList(), large, label !== null,
-    hideLevel]);
+    hideLevel, nameLine, shortMessage]);
   var rooms = drawSheet.rooms || (drawSheet.rooms = { count: 0, of: {} });
   var known = rooms.of[kind];
   if (!known) {
+    var titleSize = fitTitle();
     var room = roomForGrid();
     // Long clues and a long message would squeeze the grid: their text shrinks in steps of a tenth,
     // down to half, to the largest size at which the grid has its full size or at least 120 mm.
@@ -278,10 +312,11 @@ export function drawSheet(p, answers, emblem, credit) {
       rooms.count = 0;
       rooms.of = {};
     }
-    known = rooms.of[kind] = { room: room, fit: fit };
+    known = rooms.of[kind] = { room: room, fit: fit, titleSize: titleSize };
     rooms.count++;
-  } else if (known.fit !== 1) {
-    sheet.style.setProperty("--fit", known.fit);
+  } else {
+    if (known.fit !== 1) sheet.style.setProperty("--fit", known.fit);
+    if (known.titleSize !== null) heading.style.fontSize = known.titleSize;
   }
   var s = Math.min(wanted, known.room / n);
   if (large) s = Math.max(s, LARGE_MM / 0.8);
@@ -296,6 +331,33 @@ export function drawSheet(p, answers, emblem, credit) {
 
   // Millimetres between the empty grid and the footer, less 3 mm of clearance: the sheet is laid
   // out out of sight for this one reading and taken out again.
+  // A heading that "פתרון: " or the version's mark pushes onto a second line, while the title alone
+  // keeps to one on a sheet without them, takes the size at which it keeps to one line (down to
+  // two thirds); a title longer than a line wraps as it does on every sheet. The size, or null for
+  // the sheet's own.
+  function fitTitle() {
+    if (!answers && label === null) return null;
+    var shelf = el("div");
+    shelf.style.cssText = "position:absolute;top:0;left:0;visibility:hidden;pointer-events:none";
+    shelf.appendChild(sheet);
+    document.body.appendChild(shelf);
+    var mm = sheet.offsetWidth / 210;
+    var probe = el("span", "", title);
+    probe.style.whiteSpace = "nowrap";
+    heading.appendChild(probe);
+    var alone = probe.getBoundingClientRect().width;
+    probe.textContent = heading.firstChild.textContent;
+    var whole = probe.getBoundingClientRect().width;
+    var room = heading.clientWidth;
+    probe.remove();
+    shelf.remove();
+    sheet.remove();
+    if (alone > 170 * mm || whole <= room) return null;
+    var size = 13 * Math.max(2 / 3, (room / whole) * 0.98) + "mm";
+    heading.style.fontSize = size;
+    return size;
+  }
+
   function roomForGrid() {
     var shelf = el("div");
     shelf.style.cssText = "position:absolute;top:0;left:0;visibility:hidden;pointer-events:none";
@@ -309,27 +371,16 @@ export function drawSheet(p, answers, emblem, credit) {
     return Math.max(10, room / mm - 3);
   }
 
-  // One flag a cell, row by row: asked once for every cell of every sheet of a set.
-  var covered = new Uint8Array(n * n);
-  places.forEach(function (w) {
-    for (var k = 0; k < w.n; k++) {
-      var r = w.r + k * w.dr, c = w.c + k * w.dc;
-      if (r >= 0 && r < n && c >= 0 && c < n) covered[r * n + c] = 1;
-    }
-  });
-  function free(r, c) {
-    return !covered[r * n + c] && (!p.mask || p.mask[r][c] === "1");
-  }
-
   // The solution rings every word; with a message its cells are shaded and, since every letter
-  // then counts, none is dimmed.
+  // then counts, none is dimmed, but for the filler after a short one.
   var drawn = board.draw(grid, {
     // The sheet's faces (.sheet in the sheet style).
     font: 'Arial, "Segoe UI", "Noto Sans Hebrew", "DejaVu Sans", sans-serif',
     line: 0.2 / s,
     rings: answers ? places : [],
-    shade: answers && message !== null ? free : null,
-    dim: answers && message === null ? free : null,
+    shade: answers && message !== null ? (shortMessage ? function (r, c) { return inMessage[r * n + c] === 1; } : free) : null,
+    dim: answers && message === null ? free
+      : answers && shortMessage ? function (r, c) { return free(r, c) && inMessage[r * n + c] === 0; } : null,
     mask: p.mask || null,
     outline: 0.6 / s,
     letter: large ? Math.max(LARGE_LETTER, LARGE_MM / s) : undefined,

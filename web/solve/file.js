@@ -5,16 +5,26 @@
 import { puzzleKey } from "./logic.js";
 import { mountSolver } from "./view.js";
 
-// The version a link's fragment names: its label as the set writes it ("ב׳", "י״א"), with plain
-// quotes for the Hebrew ones, or with the word "גרסה" before it; or its number (2). -1 for none.
-function versionFrom(hash, versions) {
+// The version a link's fragment names, as the set writes its labels ("ב׳", "י״א"): typed with plain
+// quotes for the Hebrew ones, without them ("#ג", "#יא"), or with the word "גרסה" before it; or a
+// number (2). "" for no fragment, or one that cannot be read.
+function linkedName(hash) {
   let wanted;
   try {
     wanted = decodeURIComponent(hash.replace(/^#/, ""));
   } catch {
-    return -1;
+    return "";
   }
   wanted = wanted.replace(/^גרסה\s*/, "").replace(/'/g, "\u05F3").replace(/"/g, "\u05F4").trim();
+  // A Hebrew number without its marks takes them as a label has them: ג׳, י״א.
+  if (/^[\u05D0-\u05EA]$/.test(wanted)) return wanted + "\u05F3";
+  if (/^[\u05D0-\u05EA]{2,}$/.test(wanted)) return wanted.slice(0, -1) + "\u05F4" + wanted.slice(-1);
+  return wanted;
+}
+
+// The index of the version that the fragment names; -1 for none, or for one the file does not hold.
+function versionFrom(hash, versions) {
+  const wanted = linkedName(hash);
   if (wanted === "") return -1;
   const byLabel = versions.findIndex((v) => typeof v.label === "string" && v.label === wanted);
   if (byLabel >= 0) return byLabel;
@@ -58,9 +68,12 @@ export function startPage() {
   const versions = Array.isArray(data) ? data : [data];
   const first = versions[0];
   document.title = first.title ? first.title : "תפזורת";
+  // A link to a version that the file does not hold opens the list of those it does, saying so.
+  const missing = () => (versionFrom(location.hash, versions) < 0 ? linkedName(location.hash) : "");
   const solver = mountSolver(document.getElementById("solver"), {
     versions,
     index: Math.max(0, versionFrom(location.hash, versions)),
+    missing: missing(),
     storeFor: keptIn,
     onPick(i) {
       const label = versions[i].label;
@@ -75,5 +88,6 @@ export function startPage() {
   addEventListener("hashchange", () => {
     const i = versionFrom(location.hash, versions);
     if (i >= 0) solver.show(i);
+    else if (missing() !== "") solver.askVersion(missing());
   });
 }

@@ -98,8 +98,26 @@ export function foundWords(progress) {
 }
 
 // The cells no word covers, in reading order: rows from the top, each from column 0 (drawn on
-// the right), on a shaped board only the shape's. These spell the hidden message.
+// the right), on a shaped board only the shape's, as far as the hidden message goes: they spell
+// it. A message shorter than the free cells takes the first of them; filler follows.
 export function messageCells(p) {
+  const cells = freeCells(p);
+  const m = messageLength(p);
+  return m > 0 && m < cells.length ? cells.slice(0, m) : cells;
+}
+
+// Whether the message is shorter than the free cells, so that filler follows it.
+export function shortMessage(p) {
+  const m = messageLength(p);
+  return m > 0 && m < freeCells(p).length;
+}
+
+// The hidden message's letters: its Hebrew letters, one a cell.
+export function messageLength(p) {
+  return (String(p.message || "").match(/[\u05D0-\u05EA]/g) || []).length;
+}
+
+function freeCells(p) {
   const n = p.grid.length;
   const covered = new Set();
   for (const place of p.places || []) {

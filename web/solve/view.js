@@ -13,7 +13,7 @@
 // pulse and the message's light.
 import { board } from "../sheet/index.js";
 import {
-  snapLine, lineInside, wordPlaces, matchLine, foundWords, messageCells, readProgress,
+  snapLine, lineInside, wordPlaces, matchLine, foundWords, messageCells, shortMessage, messageLength, readProgress,
 } from "./logic.js";
 
 const SOLVE_SVG = "http://www.w3.org/2000/svg";
@@ -29,7 +29,7 @@ const SOLVE_COLOURS = [
 ];
 
 const SOLVE_TEXT = {
-  count: (found, all) => "נמצאו " + found + " מתוך " + all,
+  count: (found, all) => (found === 1 ? "נמצאה מילה אחת" : "נמצאו " + found) + " מתוך " + all,
   found: (word) => "מצאתם את המילה " + word + ".",
   foundClue: (clue, word) => "מצאתם: " + clue + " — " + word + ".",
   miss: "אין כאן מילה מהרשימה.",
@@ -37,9 +37,11 @@ const SOLVE_TEXT = {
   cancel: "הסימון בוטל.",
   hint: "רמז: האות הראשונה של מילה שעוד לא מצאתם מהבהבת בלוח.",
   done: "כל הכבוד! מצאתם את כל המילים.",
-  help: "גוררים מהאות הראשונה של מילה עד האחרונה, או מקישים על האות הראשונה ואחר כך על האחרונה. " +
-    "במקלדת: החיצים מזיזים את הסמן, ו-Enter או רווח מתחילים ומסיימים סימון.",
+  help: "גוררים מהאות הראשונה של מילה עד האחרונה, או מקישים על האות הראשונה ואחר כך על האחרונה.",
+  // Only where there is a keyboard: a phone or a touch board has none.
+  keys: " במקלדת: החיצים מזיזים את הסמן, ו-Enter או רווח מתחילים ומסיימים סימון.",
   ask: "האותיות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!",
+  askFirst: (m) => "ה־" + m + " האותיות הראשונות שנשארו בלוח, מימין לשמאל ומלמעלה למטה, יוצרות משפט. קראו אותו!",
 };
 
 function svgNode(tag, attributes) {
@@ -74,12 +76,18 @@ export function mountSolver(host, options) {
     return b;
   };
   let picker = null;
+  let missingLine = null;
   if (versions.length > 1) {
     const label = solveEl("label", "solve__pick", "גרסה ");
     picker = solveEl("select", "solve__select");
     versions.forEach((v, i) => picker.add(new Option(v.label || String(i + 1), String(i))));
     label.append(picker);
     head.append(title, label, count, tools);
+    missingLine = solveEl("p", "solve__missing");
+    missingLine.id = "solveMissing";
+    missingLine.setAttribute("role", "alert");
+    missingLine.hidden = true;
+    picker.setAttribute("aria-describedby", "solveMissing");
   } else {
     head.append(title, count, tools);
   }
@@ -113,12 +121,22 @@ export function mountSolver(host, options) {
   messageBox.hidden = true;
   side.append(listTitle, list, done, messageBox);
   main.append(area, side);
-  const help = solveEl("p", "solve__help", SOLVE_TEXT.help);
+  const touchOnly = typeof matchMedia === "function" && matchMedia("(any-hover: none) and (any-pointer: coarse)").matches;
+  const help = solveEl("p", "solve__help", SOLVE_TEXT.help + (touchOnly ? "" : SOLVE_TEXT.keys));
   help.id = "solveHelp";
   const status = solveEl("p", "solve__status");
   status.setAttribute("role", "status");
   status.setAttribute("aria-live", "polite");
-  root.append(head, main, help, status);
+  root.append(head, ...(missingLine ? [missingLine] : []), main, help, status);
+
+  // A version asked for that the file does not hold: the line says so over the list, which takes
+  // the focus; picking a version takes the line away.
+  function askVersion(name) {
+    if (!picker) return;
+    missingLine.textContent = "בקובץ הזה אין גרסה " + name + ". בחרו גרסה:";
+    missingLine.hidden = false;
+    picker.focus();
+  }
 
   // The version shown and everything drawn of it.
   let p = null;
@@ -202,6 +220,13 @@ export function mountSolver(host, options) {
     }));
     for (const f of progress.found) markFound(f);
     refresh(false);
+    fitList();
+  }
+
+  // A list longer than the side holds in one column takes two, so that its letters keep their size.
+  function fitList() {
+    list.classList.remove("solve__list--two");
+    if (side.isConnected && side.scrollHeight > side.clientHeight + 1) list.classList.add("solve__list--two");
   }
 
   // ---- drawing --------------------------------------------------------
@@ -321,7 +346,8 @@ export function mountSolver(host, options) {
       answer.hidden = false;
       reveal.remove();
     });
-    messageBox.append(solveEl("p", "solve__ask", SOLVE_TEXT.ask), reveal, answer);
+    const ask = shortMessage(p) ? SOLVE_TEXT.askFirst(messageLength(p)) : SOLVE_TEXT.ask;
+    messageBox.append(solveEl("p", "solve__ask", ask), reveal, answer);
   }
 
   // ---- finding --------------------------------------------------------
@@ -474,6 +500,7 @@ export function mountSolver(host, options) {
   if (picker) {
     picker.addEventListener("change", () => {
       const i = Number(picker.value);
+      missingLine.hidden = true;
       show(i);
       if (options.onPick) options.onPick(i);
     });
@@ -483,8 +510,12 @@ export function mountSolver(host, options) {
   // Put in the page only now, whole: drawing the board reads its letters' baseline from the page,
   // which would otherwise lay the whole view out once more before its first frame.
   host.replaceChildren(root);
+  fitList();
+  if (typeof ResizeObserver === "function") new ResizeObserver(fitList).observe(side);
+  if (options.missing) askVersion(options.missing);
   return {
     show,
+    askVersion,
     root,
     focus: () => pad.focus(),
     destroy: () => root.remove(),

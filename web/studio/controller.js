@@ -7,7 +7,7 @@ import {
 } from "../engine/index.js";
 import { warmUp } from "./warm-up.js";
 import {
-  $, isolate, hideToast, toast, focusToast, shield, checkedLevel, clampVersions, showVersionMode,
+  $, isolate, hideToast, clearSheetOfToast, toast, focusToast, shield, checkedLevel, clampVersions, showVersionMode,
   buildOptions, perPageChoice, updateCount, showCluesHint, showMessageFit, showWarn, showBuilt,
   sameVersions, showOptionsInUse,
 } from "./view.js";
@@ -56,6 +56,7 @@ function build() {
     : (form.large ? makeLarge : makePages)(random, form.read, form);
   showWarn(result.notes);
   if (result.puzzles === null) return;
+  if ($("toast").dataset.saved !== undefined) hideToast();
   built = { versions: result.puzzles, pointed: pointedOf(form.read.list) };
   shownOptions = form;
   puzzles = present(built, shownOptions);
@@ -230,6 +231,9 @@ async function saveAs(kind) {
       { text: "פתיחת הקובץ", gold: true, action: () => openPath(reply.path) },
       { text: "פתיחת התיקייה", gold: false, action: () => openPath("") },
     ]);
+    // It names the file of this puzzle: a new build takes it away.
+    $("toast").dataset.saved = "";
+    clearSheetOfToast();
     focusToast(from);
   } catch (err) {
     busy(false);
@@ -279,6 +283,7 @@ function wireForm() {
   });
   $("title").addEventListener("paste", pasteTitle);
   live("showList", "change", () => reshow({ showList: $("showList").checked }));
+  live("nameLine", "change", () => reshow({ nameLine: $("nameLine").checked }));
   // Neither sheet shows the solution option, so there is nothing to redraw.
   live("solution", "change", () => reshow({ solution: $("solution").checked }, false));
   live("keepPoints", "change", () => reshow({ keepPoints: $("keepPoints").checked }));

@@ -33,6 +33,7 @@ function draft() {
   if ($("perPage").value !== "1") form.perPage = $("perPage").value;
   if ($("hideLevel").checked) form.hideLevel = true;
   if ($("keepPoints").checked) form.keepPoints = true;
+  if ($("nameLine").checked) form.nameLine = true;
   return form;
 }
 
@@ -122,6 +123,7 @@ export function restore(d) {
   $("perPage").value = ["2", "4"].includes(String(d.perPage)) ? String(d.perPage) : "1";
   $("hideLevel").checked = d.hideLevel === true;
   $("keepPoints").checked = d.keepPoints === true;
+  $("nameLine").checked = d.nameLine === true;
   // Options in use are shown.
   $("more").open = sameVersions() > 1 || mode === "levels" || $("message").value !== "" || $("clues").checked ||
     $("shape").value !== SHAPE_DEFAULT || $("perPage").value !== "1" || $("large").checked || $("hideLevel").checked ||

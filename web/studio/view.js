@@ -30,8 +30,21 @@ export function hideToast() {
   clearTimeout(toastTimer);
   const held = $("toast").contains(document.activeElement);
   $("toast").hidden = true;
+  delete $("toast").dataset.saved;
+  clearSheetOfToast();
   if (held && toastBack && toastBack.isConnected) toastBack.focus();
   toastBack = null;
+}
+
+// The bar stands over the bottom of the view column: while it names a saved file (for up to 15 s,
+// with its buttons), the stage keeps that much room free at its bottom, and the preview, fitted
+// again, ends above it, footer and all. A short message leaves the preview where it is.
+export function clearSheetOfToast() {
+  const stage = $("stage");
+  stage.style.paddingBottom = "";
+  if ($("toast").hidden || $("toast").dataset.saved === undefined) return;
+  const over = stage.getBoundingClientRect().bottom - $("toast").getBoundingClientRect().top + 8;
+  if (over > 0) stage.style.paddingBottom = parseFloat(getComputedStyle(stage).paddingBottom) + over + "px";
 }
 
 // text: a string, or a list of strings and isolates (isolate) set in turn, never as markup.
@@ -53,6 +66,8 @@ export function toast(text, bad, buttons, stay) {
   delete $("toast").dataset.link;
   toastBack = null;
   $("toast").hidden = false;
+  delete $("toast").dataset.saved;
+  clearSheetOfToast();
   clearTimeout(toastTimer);
   if (!stay) toastTimer = setTimeout(hideToast, buttons ? 15000 : 6000);
 }
@@ -142,6 +157,7 @@ export function buildOptions() {
     hideLevel: $("hideLevel").checked,
     keepPoints: $("keepPoints").checked,
     perPage: perPageChoice(),
+    nameLine: $("nameLine").checked,
   };
 }
 
@@ -153,7 +169,7 @@ export function updateCount() {
 const WORDS_HINT = {
   words: ["מילה או ביטוי בכל שורה (אפשר גם להפריד בפסיקים). עד 40 מילים.",
     "מילה בכל שורה, למשל:\nשופר\nסוכה\nלולב\nאתרוג"],
-  clues: ["בכל שורה מילה = רמז (למשל: כלב = dog). שורה בלי רמז מופיעה כמו שהיא. פסיקים כבר לא מפרידים בין מילים. עד 40 מילים.",
+  clues: ["בכל שורה מילה = רמז (למשל: כלב = dog). שורה בלי רמז מופיעה כמו שהיא. במצב הזה פסיקים לא מפרידים בין מילים. עד 40 מילים.",
     "מילה = רמז בכל שורה, למשל:\nכלב = dog\nתפוח = 🍎\nשמש = מאירה ביום"],
 };
 
@@ -164,6 +180,9 @@ export function showCluesHint() {
 }
 
 // "כדי שייכנס בדיוק: 14 או 21 אותיות".
+// A message shorter than the free cells: where it goes, and what follows it.
+const SHORT_FIT = "המסר ייכנס למשבצות הפנויות הראשונות, ואחריו יבואו אותיות מילוי.";
+
 function fitText(fit) {
   const { shorter, longer } = fit;
   if (shorter !== null && longer !== null) return "כדי שייכנס בדיוק: " + shorter + " או " + lettersText(longer);
@@ -188,13 +207,15 @@ export function showMessageFit() {
   let text = "";
   const words = read.list.length < 2 ? null : placeable(read.list, form.size, []);
   if (fit.count > 0 && words !== null) {
-    if (fit.fits) text = "האורך מתאים למילים האלה.";
+    if (fit.exact) text = "האורך מתאים למילים האלה.";
     else if (fit.shorter !== null || fit.longer !== null) {
       // A fixed board's need names the lengths already.
       const ways = messageWays(fit, words, form);
-      const lengths = ways.need || fitText(fit) + (ways.words === null ? "" : ".");
-      text = ways.words === null ? lengths : lengths + " " + ways.words;
-    } else text = messageNotes(fit, words, form).join(" ");
+      const lengths = ways.need || fitText(fit) + (fit.fits || ways.words === null ? "" : ".");
+      // Shorter than the free cells it fits all the same; the exact lengths stay named.
+      if (fit.fits) text = SHORT_FIT + " " + (ways.need || lengths + ".");
+      else text = ways.words === null ? lengths : lengths + " " + ways.words;
+    } else text = fit.fits ? SHORT_FIT : messageNotes(fit, words, form).join(" ");
   }
   $("messageFit").textContent = text;
   $("messageFit").classList.toggle("hint--off", fit.count > 0 && !fit.fits && words !== null);

@@ -61,12 +61,12 @@ export async function touchTap(page, n, cell) {
   await page.touchscreen.tap(...Object.values(await pointOf(page, n, cell)));
 }
 
-// "נמצאו 3 מתוך 8" -> [3, 8].
+// "נמצאו 3 מתוך 8" -> [3, 8]; "נמצאה מילה אחת מתוך 8" -> [1, 8].
 export async function counted(page) {
   const text = await page.textContent('.solve__count');
-  const m = /^נמצאו (\d+) מתוך (\d+)$/.exec(text);
+  const m = /^(?:נמצאו (\d+)|נמצאה (מילה אחת)) מתוך (\d+)$/.exec(text);
   if (!m) throw new Error(`the count reads "${text}"`);
-  return [Number(m[1]), Number(m[2])];
+  return [m[2] ? 1 : Number(m[1]), Number(m[3])];
 }
 
 // The words crossed off the list, in list order.

@@ -7,6 +7,7 @@
 
 #include "docx/geometry.h"
 #include "docx/markup.h"
+#include "docx/text_lines.h"
 #include "docx/word_list.h"
 #include "fixtures.h"
 #include "written.h"
@@ -209,6 +210,33 @@ TEST(DocumentTest, SectionIsA4RightToLeftWithTheFooter) {
                       R"(<w:pgMar w:top="1000" w:right="1000" w:bottom="1200" w:left="1000" w:header="500" w:footer="450" w:gutter="0"/>)"
                       R"(<w:bidi/></w:sectPr></w:body></w:document>)"));
   EXPECT_EQ(xml.find(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document )"), 0u);
+}
+
+// "פתרון: " takes the room that the heading's size gives back, where the title alone takes a line;
+// a title longer than a line wraps as it does on the puzzle page.
+TEST(HeadingSizeTest, TheSolutionsPrefixNeverWrapsATitleOfOneLine) {
+  struct Case {
+    const char* title;
+    bool solution;
+    bool smaller;
+  };
+  const Case cases[] = {
+      {"חיות הבית", true, false},
+      {"כיתה ד - 30 גרסאות של תפזורת לחנוכה", true, true},
+      {"כיתה ד - 30 גרסאות של תפזורת לחנוכה", false, false},
+      {"חזרה לקראת המבחן: חיות הבית, פירות העונה וכלי הכתיבה שלמדנו בכיתה ב' בחודש חשוון", true, false},
+  };
+  for (const Case& c : cases) {
+    Puzzle p = puzzle(10, 4);
+    p.title = c.title;
+    const int size = headingSize(p, c.solution, 52, geometry::kTextWidth);
+    EXPECT_EQ(size < 52, c.smaller) << c.title;
+    if (c.smaller) {
+      EXPECT_EQ(estimatedLines(heading(p, true), 52, geometry::kTextWidth), 2) << "wrapped at the full size";
+      EXPECT_EQ(estimatedLines(heading(p, true), size, geometry::kTextWidth), 1) << c.title;
+      EXPECT_GE(size, 52 * 2 / 3);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -197,6 +198,32 @@ inline std::string withoutSpaces(const std::string& text) {
   std::string s = withoutMarks(text);
   std::erase_if(s, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
   return s;
+}
+
+// A page of the PDF as grey levels, 2 pixels a point.
+struct Picture {
+  int width = 0, height = 0;
+  std::string grey;
+  int at(double xPt, double yPt) const {
+    return static_cast<unsigned char>(grey[static_cast<size_t>(yPt * 2) * width + static_cast<size_t>(xPt * 2)]);
+  }
+};
+
+inline Picture picture(const TempDir& dir, const std::string& name, int page) {
+  const std::string p = std::to_string(page);
+  const auto base = dir.path() / (name + "-" + p);
+  output("pdftoppm -r 144 -gray -f " + p + " -l " + p + " -singlefile '" + (dir.path() / (name + ".pdf")).string() +
+         "' '" + base.string() + "'");
+  std::ifstream file(base.string() + ".pgm", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::smatch m;
+  static const std::regex header("^P5\\s+(\\d+)\\s+(\\d+)\\s+255\\s");
+  Picture out;
+  if (!std::regex_search(bytes, m, header)) return out;
+  out.width = std::stoi(m[1]);
+  out.height = std::stoi(m[2]);
+  out.grey = bytes.substr(m[0].length());
+  return out;
 }
 
 }  // namespace velorin::fixtures

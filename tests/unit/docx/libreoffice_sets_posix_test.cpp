@@ -117,24 +117,30 @@ TEST(LibreOfficeTest, HiddenMessagesAskAndAnswerOnOnePageEach) {
       "שלנו ביחד!";
   ASSERT_EQ(utf8::length(message), 120u);
   std::vector<Document> documents;
+  std::vector<std::string> sentences;
   for (const int n : {12, 16, 22}) {
     Puzzle p = fixtures::puzzle(n, 40, true, true);
     p.message = message;
     documents.push_back({"message-" + std::to_string(n), one(p), 2});
+    sentences.push_back(messageSentence(p));
   }
   TempDir dir;
   convert(dir, documents);
   if (HasFatalFailure()) return;
   int letters = 0;
   for (const int blanks : blankGroups(message)) letters += blanks;
-  for (const Document& d : documents) {
+  for (size_t i = 0; i < documents.size(); ++i) {
+    const Document& d = documents[i];
     SCOPED_TRACE(d.name);
     const auto pdf = dir.path() / (d.name + ".pdf");
     EXPECT_EQ(pageCount(pdf), 2);
     const std::string puzzlePage = pageText(pdf, 1);
-    EXPECT_EQ(missing(tokens(puzzlePage), "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:"), "");
+    // On the larger boards the message is shorter than the free cells: the sentence says how long.
+    EXPECT_EQ(missing(tokens(puzzlePage), sentences[i]), "");
     EXPECT_EQ(fixtures::count(puzzlePage, "__"), static_cast<size_t>(letters)) << puzzlePage;
-    EXPECT_EQ(tokens(puzzlePage).count("הנסתר"), 0u);
+    const bool counted = sentences[i].find("המסר הנסתר: " + std::to_string(letters) + " אותיות") != std::string::npos;
+    EXPECT_EQ(tokens(puzzlePage).count("הנסתר"), counted ? 1u : 0u);
+    if (d.name == "message-22") EXPECT_TRUE(counted) << sentences[i];
     const std::string solutionPage = pageText(pdf, 2);
     EXPECT_EQ(missing(tokens(solutionPage), "המשפט הנסתר: " + message), "") << solutionPage;
   }

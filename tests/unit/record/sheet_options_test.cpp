@@ -1,5 +1,6 @@
-// The puzzle page without its level, and the words with their points: the
-// record's hideLevel and pointedWords read, judged and written back.
+// The puzzle page without its level, the words with their points and the
+// pupil's name line: the record's hideLevel, pointedWords and nameLine read,
+// judged and written back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,16 +29,19 @@ TEST(SheetOptionsTest, WireFormRoundTrips) {
   for (const std::string& more : {std::string(R"(,"label":"א׳","hideLevel":true)"),
                                   std::string(R"(,"pointedWords":["סֻכָּה","אַרְבַּעַת הַמִּינִים"])"),
                                   std::string(R"(,"perPage":2,"hideLevel":true,"pointedWords":["סֻכָּה","ארבעת המינים"])"),
+                                  std::string(R"(,"nameLine":true)"),
+                                  std::string(R"(,"large":true,"hideLevel":true,"nameLine":true)"),
                                   std::string()}) {
     const std::string posted = body(kWords, more);
     const auto read = readPuzzle(posted);
     ASSERT_TRUE(read) << posted;
     EXPECT_EQ(wireJson(*read), posted);
   }
-  const auto null = readPuzzle(body(kWords, R"(,"hideLevel":null,"pointedWords":null)"));
+  const auto null = readPuzzle(body(kWords, R"(,"hideLevel":null,"pointedWords":null,"nameLine":null)"));
   ASSERT_TRUE(null);
   EXPECT_EQ(wireJson(*null), body(kWords, ""));
   EXPECT_FALSE(null->hideLevel);
+  EXPECT_FALSE(hasNameLine(*null));
   EXPECT_EQ(&listedWords(*null), &null->words);
 }
 
@@ -67,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{R"(["סכה","ארבעת המינים"])", R"(,"hideLevel":false)"},
         Bad{R"(["סכה","ארבעת המינים"])", R"(,"hideLevel":1)"},
         Bad{R"(["סכה","ארבעת המינים"])", R"(,"hideLevel":"true")"},
+        // nameLine: true when given.
+        Bad{R"(["סכה","ארבעת המינים"])", R"(,"nameLine":false)"},
+        Bad{R"(["סכה","ארבעת המינים"])", R"(,"nameLine":"true")"},
+        Bad{R"(["סכה","ארבעת המינים"])", R"(,"nameLine":1)"},
         // pointedWords: one for each word, the same letters once the points are out.
         Bad{R"(["סכה","ארבעת המינים"])", R"(,"pointedWords":["סֻכָּה"])"},
         Bad{R"(["סכה","ארבעת המינים"])", R"(,"pointedWords":["סֻכָּה","ארבעת המינים","לולב"])"},
