@@ -14,6 +14,8 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/base64.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/write-if-changed.cmake)
+set(RULES "${WEB}/rules.js")
+include(${CMAKE_CURRENT_LIST_DIR}/rules-table.cmake)
 
 # The bundle of one page's modules. The same sources give the same bytes on
 # every run and machine: esbuild runs from the source tree's root, so the
@@ -48,10 +50,17 @@ bundle(solve/main.js solve_script)
 base64_of_file("${WEB}/emblem.png" emblem)
 base64_of_file("${WEB}/logo.webp" logo)
 
+# The limits that the form's fields hold to, from the shared rules, so that
+# the page offers what the program accepts.
+limit(most_versions mostVersions)
+limit(message_most_letters messageMostLetters)
+
 # Each step replaces every occurrence, in this order: the inserted scripts
 # hold the build's own placeholders (the emblem) and the run's, and nothing
 # inserted after them holds one.
 set(steps
+  __MOSTVERSIONS__ most_versions
+  __MESSAGEMOSTLETTERS__ message_most_letters
   __PAGECSS__ sheet_style
   __STUDIOCSS__ studio_style
   __WORDBANKS__ word_banks

@@ -14,7 +14,7 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..")
 const FORM = { level: "medium", finals: true, size: 0, title: "", showList: true, solution: true,
   versions: 40, versionMode: "same", message: "", clues: false };
 
-// The engine and the header from a copy of web/ whose table has the changes given, as text.
+// The engine and the header (and the copy itself) from a copy of web/ whose table has the changes given, as text.
 function builtWith(changes) {
   const tree = scratchFolder("velorin-rules-");
   fs.cpSync(path.join(root, "web"), path.join(tree, "web"), { recursive: true });
@@ -30,7 +30,7 @@ function builtWith(changes) {
     { stdio: "pipe" });
   const script = execFileSync("esbuild", ["web/engine/index.js", "--bundle", "--format=iife", "--global-name=engine",
     "--log-level=warning"], { cwd: tree, encoding: "utf8" });
-  return { engine: new Function(`${script}\nreturn engine;`)(), header: fs.readFileSync(header, "utf8") };
+  return { engine: new Function(`${script}\nreturn engine;`)(), header: fs.readFileSync(header, "utf8"), tree };
 }
 
 const versionsOf = (engine) => engine.makeSet(seeded(3), engine.parseWords("שולחן\nמחברת\nעיפרון\nכיתה", true), FORM).puzzles.length;
@@ -65,4 +65,22 @@ test("a table the build cannot read stops the build, naming the rule", () => {
     // CMake wraps its messages' lines.
     assert.throws(() => builtWith([[from, to]]), (err) => message.test(String(err.stderr).replace(/\s+/g, " ")), to);
   }
+});
+
+test("the studio form's limits come from the table, as the build assembles the page", () => {
+  const pageWith = (changes) => {
+    const { tree } = builtWith(changes);
+    const out = path.join(tree, "pages");
+    execFileSync("cmake", [`-DWEB=${path.join(tree, "web")}`, `-DOUT=${out}`, "-DESBUILD=esbuild", "-DPRODUCT=Velorin",
+      "-DVERSION=1.0.0", "-P", path.join(root, "cmake/pages.cmake")], { stdio: "pipe" });
+    const page = fs.readFileSync(path.join(out, "studio.html"), "utf8");
+    const field = (id) => new RegExp(`<[a-z]+ id="${id}"[^>]*>`).exec(page)[0];
+    return { versions: field("versions"), message: field("message") };
+  };
+  const as = pageWith([]);
+  assert.match(as.versions, / max="40" /);
+  assert.match(as.message, / maxlength="120" /);
+  const changed = pageWith([['"mostVersions": 40', '"mostVersions": 7'], ['"messageMostLetters": 120', '"messageMostLetters": 90']]);
+  assert.match(changed.versions, / max="7" /);
+  assert.match(changed.message, / maxlength="90" /);
 });
