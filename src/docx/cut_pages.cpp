@@ -76,7 +76,7 @@ std::string messageLine(const Sheet& sheet) {
   if (!hasMessage(p)) return "";
   if (sheet.solution) return "המשפט הנסתר: " + *p.message;
   std::string blanks = shortMessage(p) ? "מצאתם את כל המילים? האותיות הראשונות שנשארו יוצרות משפט (" +
-                                             std::to_string(messageLength(p)) + " אותיות): "
+                                             lettersText(messageLength(p)) + "): "
                                        : std::string("מצאתם את כל המילים? האותיות שנשארו יוצרות משפט: ");
   for (int group : blankGroups(*p.message)) {
     for (int i = 0; i < group; ++i) blanks += "_";

@@ -68,6 +68,10 @@ int freeCells(const Puzzle& p) {
   return free;
 }
 
+std::string lettersText(int letters) {
+  return letters == 1 ? "אות אחת" : std::to_string(letters) + " אותיות";
+}
+
 bool shortMessage(const Puzzle& p) {
   const int m = messageLength(p);
   return m > 0 && m < freeCells(p);
@@ -76,7 +80,7 @@ bool shortMessage(const Puzzle& p) {
 std::string messageSentence(const Puzzle& p) {
   if (!shortMessage(p)) return kSentence;
   return "מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: " +
-         std::to_string(messageLength(p)) + " אותיות):";
+         lettersText(messageLength(p)) + "):";
 }
 
 std::vector<int> blankGroups(std::string_view message) {

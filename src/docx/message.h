@@ -18,6 +18,9 @@ int messageLength(const Puzzle& p);
 // The cells that no word covers, on the board's shape.
 int freeCells(const Puzzle& p);
 
+// "אות אחת", "12 אותיות": how long a message is, as the sheet says it.
+std::string lettersText(int letters);
+
 // Whether the message is shorter than the free cells: it takes the first of
 // them, in reading order, and filler letters the rest.
 bool shortMessage(const Puzzle& p);

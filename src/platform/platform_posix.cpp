@@ -243,7 +243,7 @@ NewFile createNew(const std::string& path) {
 }
 
 std::string refusedFolderAdvice() {
-  return "אין ל-Velorin הרשאה לשמור קבצים בתיקייה. אפשר לתת ל-Velorin הרשאת כתיבה בתיקייה, ";
+  return "אין ל־Velorin הרשאה לשמור קבצים בתיקייה. אפשר לתת ל־Velorin הרשאת כתיבה בתיקייה, ";
 }
 
 bool createFolders(const std::string& path) {

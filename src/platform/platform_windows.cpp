@@ -401,7 +401,7 @@ NewFile createNew(const std::string& path) {
 // The usual cause on Windows: Defender's controlled folder access, which
 // keeps programs it does not know out of Documents.
 std::string refusedFolderAdvice() {
-  return "Windows לא מאפשר ל-Velorin לשמור קבצים בתיקייה. אפשר לאשר את Velorin בהגדרה \"גישה מבוקרת "
+  return "Windows לא מאפשר ל־Velorin לשמור קבצים בתיקייה. אפשר לאשר את Velorin בהגדרה \"גישה מבוקרת "
          "לתיקיות\" של אבטחת Windows, ";
 }
 

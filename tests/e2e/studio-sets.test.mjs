@@ -238,6 +238,12 @@ test('a message shorter than the free cells: its length on the puzzle sheet, onl
     Array.from({ length: n }, (_, k) => `${r + k * dr},${c + k * dc}`))).size;
   const dimmed = (await page.locator('.paper .board__row .dim').allTextContents()).join('');
   assert.equal(Array.from(dimmed).length, free - letters.length);
+  // A message of one letter is said in the singular.
+  await page.click('#tPuzzle');
+  await page.fill('#message', 'ש');
+  await buildMessage(page);
+  assert.equal(await page.textContent('.paper .sheet__ask'),
+    'מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: אות אחת):');
   await page.close();
 });
 

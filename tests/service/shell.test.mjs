@@ -15,8 +15,8 @@ import { puzzle } from '../harness/puzzles.mjs';
 
 // What stopped the save, in each system's terms, then the way out that both share.
 const REFUSED = (WINDOWS
-  ? 'Windows לא מאפשר ל-Velorin לשמור קבצים בתיקייה. אפשר לאשר את Velorin בהגדרה "גישה מבוקרת לתיקיות" של אבטחת Windows, '
-  : 'אין ל-Velorin הרשאה לשמור קבצים בתיקייה. אפשר לתת ל-Velorin הרשאת כתיבה בתיקייה, ')
+  ? 'Windows לא מאפשר ל־Velorin לשמור קבצים בתיקייה. אפשר לאשר את Velorin בהגדרה "גישה מבוקרת לתיקיות" של אבטחת Windows, '
+  : 'אין ל־Velorin הרשאה לשמור קבצים בתיקייה. אפשר לתת ל־Velorin הרשאת כתיבה בתיקייה, ')
   + 'או להשתמש בכפתור ההדפסה, לבחור "שמירה כ-PDF" ולשמור במקום אחר. התיקייה: ';
 
 // The prefix's code page for programs that are not Unicode.

@@ -82,11 +82,11 @@ test("the notes of a message that does not fit: what to change, with the numbers
   const cases = [
     // [words, size, message, notes]
     [two, 8, "א".repeat(60), ["המסר ארוך ב־4 אותיות ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
-      "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות."]],
+      "עם המילים האלה, בלוח 8 × 8 נשארות בדיוק 56 משבצות פנויות."]],
     [two, 8, "א".repeat(57), ["המסר ארוך באות אחת ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
-      "עם המילים האלה, בלוח 8 × 8 המסר צריך בדיוק 56 אותיות."]],
+      "עם המילים האלה, בלוח 8 × 8 נשארות בדיוק 56 משבצות פנויות."]],
     [five, 10, "א".repeat(80), ["המסר ארוך ב־2 אותיות ממספר המשבצות הפנויות בלוח: קצרו אותו או בחרו לוח גדול יותר.",
-      "עם המילים האלה, בלוח 10 × 10 המסר צריך 77 עד 78 אותיות.", "אפשר גם להוריד מילה של 3 אותיות (למשל \"גמל\")."]],
+      "עם המילים האלה, בלוח 10 × 10 נשארות 77 עד 78 משבצות פנויות.", "אפשר גם להוריד מילה של 3 אותיות (למשל \"גמל\")."]],
     // Forty words of twelve letters (480) fill even 22×22 (484) past what a message board allows.
     [randomWords(seeded(5), 40, 12).join("\n"), 0, "שלום", ["המילים ממלאות את הלוח הגדול ביותר ולא נשאר בו מקום למסר: הורידו מילים."]],
     [two, 0, "?! 2024", ["במסר הנסתר אין אותיות בעברית: כתבו אותו בעברית."]],
@@ -148,7 +148,7 @@ test("messageFit agrees with the build", () => {
       assert.equal(r.puzzles, null, label);
       // The notes name the nearest lengths that fit, or on a fixed size the range they lie in.
       const named = [fit.shorter, fit.longer].filter((x) => x !== null);
-      const said = size > 0 ? /צריך (?:בדיוק )?(\d+)(?: עד (\d+))? אות/ : new RegExp(`: ${named.join(" או ")} (אותיות|אות אחת)\\.$`);
+      const said = size > 0 ? /נשאר(?:ות|ת) (?:בדיוק )?(\d+)(?: עד (\d+))? משבצ/ : new RegExp(`: ${named.join(" או ")} (אותיות|אות אחת)\\.$`);
       if (named.length > 0) {
         const note = r.notes.find((n) => said.test(n));
         assert.ok(note, label);

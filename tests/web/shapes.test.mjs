@@ -85,7 +85,7 @@ test("a word too long for the shape at a fixed size: a note that names the neare
   const notes = [];
   const words = E.placeable(read.list, 16, notes, "candle", "easy");
   assert.deepEqual(plain(words.map((w) => w.show)), ["שמש", "ירח"]);
-  assert.deepEqual(notes, ['המילה \u2068אבגדהוזחטיכלמ\u2069 ארוכה מדי לצורה "נר" בגודל 16, ולכן לא נכנסה. בגודל 17 על 17 הצורה הזאת כבר מקבלת אותה.']);
+  assert.deepEqual(notes, ['המילה \u2068אבגדהוזחטיכלמ\u2069 ארוכה מדי לצורה "נר" בגודל 16 × 16, ולכן לא נכנסה. בגודל 17 × 17 היא נכנסת.']);
 });
 
 test("a class set shares its shape", () => {

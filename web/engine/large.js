@@ -20,7 +20,7 @@ export const LARGE_NOTE = {
   full: "באותיות גדולות הלוח יכול להיות לכל היותר " + LARGE_MAX + " × " + LARGE_MAX +
     ", ולא כל המילים נכנסות בו. הורידו מילים, או בטלו את האותיות הגדולות.",
   // Large print and two or four to a page do not go together: a half or a quarter would shrink the letters.
-  perPage: "אותיות גדולות מודפסות תפזורת אחת בעמוד: בחרו \"תפזורת אחת בעמוד\", או בטלו את האותיות הגדולות.",
+  perPage: "באותיות גדולות מדפיסים תפזורת אחת בעמוד: בחרו \"תפזורת אחת בעמוד\", או בטלו את האותיות הגדולות.",
   // The switch turned on over a board larger than that.
   rebuild: "הלוח שבתצוגה גדול מ־" + LARGE_MAX + " × " + LARGE_MAX +
     ": לחצו על \"ערבוב מחדש\" כדי לבנות אותו מחדש באותיות גדולות.",

@@ -33,10 +33,11 @@ export const NOTE = {
   // Words longer than every line of a shape at the chosen size; `fits` is the nearest size whose
   // shape holds them, or 0 when none does.
   shapeLong: (shows, shape, size, fits) => (shows.length === 1
-    ? "המילה " + NOTE.items(shows) + " ארוכה מדי לצורה \"" + shape + "\" בגודל " + size + ", ולכן לא נכנסה."
-    : "המילים " + NOTE.items(shows) + " ארוכות מדי לצורה \"" + shape + "\" בגודל " + size + ", ולכן לא נכנסו.") +
-    (fits > 0 ? " בגודל " + fits + " על " + fits + " הצורה הזאת כבר מקבלת " + (shows.length === 1 ? "אותה." : "אותן.")
-      : " גם בגודל הגדול ביותר הצורה הזאת לא מקבלת " + (shows.length === 1 ? "אותה" : "אותן") + ". אפשר לבחור צורה אחרת."),
+    ? "המילה " + NOTE.items(shows) + " ארוכה מדי לצורה \"" + shape + "\" בגודל " + size + " × " + size + ", ולכן לא נכנסה."
+    : "המילים " + NOTE.items(shows) + " ארוכות מדי לצורה \"" + shape + "\" בגודל " + size + " × " + size + ", ולכן לא נכנסו.") +
+    (fits > 0 ? " בגודל " + fits + " × " + fits + " " + (shows.length === 1 ? "היא נכנסת." : "הן נכנסות.")
+      : " גם בגודל הגדול ביותר של הצורה הזאת " + (shows.length === 1 ? "היא לא נכנסת" : "הן לא נכנסות") +
+        ". אפשר לבחור צורה אחרת."),
   fail: "לא הצלחנו לבנות תפזורת. אפשר לבחור לוח גדול יותר או פחות מילים.",
   // A pair of words that no board can hold once each, said as soon as the words are read.
   inside: (show, other) => "המילה \"" + show + "\" נמצאת בתוך המילה \"" + other +

@@ -242,7 +242,7 @@ export function drawSheet(p, answers, emblem, credit) {
   if (message !== null && !answers) {
     sheet.appendChild(el("p", "sheet__ask", shortMessage
       ? "מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: " +
-        messageLength + " אותיות):"
+        (messageLength === 1 ? "אות אחת" : messageLength + " אותיות") + "):"
       : "מצאתם את כל המילים? האותיות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט:"));
     sheet.appendChild(messageBlanks());
   }

@@ -21,7 +21,7 @@ const BANK_COUNT = 15;
 const BANK_LEVELS = {
   easy: { count: 10, parts: 1, letters: 6, says: "ברמה קלה נבחרות מילים קצרות בודדות, בלי צירופים." },
   medium: { count: 15, parts: 2, letters: 10, says: "ברמה בינונית נבחרות מילים וצירופים של שתי מילים, עד 10 אותיות." },
-  hard: { count: 20, parts: Infinity, letters: Infinity, says: "ברמה קשה נבחרות מכל המילים, גם צירופים ארוכים." },
+  hard: { count: 20, parts: Infinity, letters: Infinity, says: "ברמה קשה נבחרות כל מיני מילים, גם צירופים ארוכים." },
 };
 
 let bankList = null; // the themes, read from the page at the first opening

@@ -7,6 +7,7 @@
 #include "docx/cut_pages.h"
 #include "docx/document.h"
 #include "fixtures.h"
+#include "written.h"
 
 namespace velorin {
 namespace {
@@ -28,6 +29,21 @@ TEST(CutPagesTest, PuzzlesThenSolutionsKToAPage) {
   ASSERT_EQ(copies.size(), 2u);
   EXPECT_EQ(copies[0].size(), 2u);
   EXPECT_TRUE(copies[1][1].solution);
+}
+
+// A message shorter than the free cells: the line before its blanks says how long it is, one
+// letter in the singular.
+TEST(CutPagesTest, AShortMessageSaysItsLength) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"שנה טובה", "יוצרות משפט (7 אותיות): "},
+      {"ש", "יוצרות משפט (אות אחת): "},
+  };
+  for (const auto& [message, said] : cases) {
+    Puzzle p = fixtures::puzzle(10, 4);
+    p.message = message;
+    p.perPage = 2;
+    EXPECT_NE(written::documentText(p).find(said), std::string::npos) << message;
+  }
 }
 
 // 5 mm is 283.5 twips. Clues of a word or two, as a class's clues are.

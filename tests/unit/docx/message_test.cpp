@@ -48,6 +48,10 @@ TEST(MessageTest, ThePuzzlePageAsksForTheSentenceAndGivesItsBlanks) {
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], "מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: 7 אותיות):");
   EXPECT_EQ(texts[1], "__\u00A0__\u00A0__   __\u00A0__\u00A0__\u00A0__");
+  // A message of one letter says so in the singular.
+  Puzzle one = p;
+  one.message = "א";
+  EXPECT_EQ(runTexts(messageBlock(one))[0], "מצאתם את כל המילים? האותיות הראשונות שנשארו, מימין לשמאל ומלמעלה למטה, יוצרות משפט (המסר הנסתר: אות אחת):");
   // One that fills them is introduced as it always was.
   Puzzle exact = p;
   exact.message = messageOf(86);
