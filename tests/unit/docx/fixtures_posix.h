@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "docx/build_docx.h"
 #include "fixtures.h"
+#include "record/file_name.h"
 
 namespace velorin::fixtures {
 
@@ -129,6 +131,18 @@ for i, info in enumerate(z.infolist()):
     }
   }
   return listing;
+}
+
+// Writes the Word document of a puzzle or a set into `dir` as NAME.docx, named as the program
+// names its files, and adds NAME to `names`, for convertToPdf.
+inline std::string baseNameOf(const Puzzle& p) { return fileName(p.title); }
+inline std::string baseNameOf(const PuzzleSet& set) { return fileName(set); }
+template <class Record>
+void writeDocx(const TempDir& dir, const std::string& name, const Record& record, std::vector<std::string>& names) {
+  const DocxResult docx = buildDocx(record, baseNameOf(record));
+  ASSERT_FALSE(docx.error) << name << ": " << *docx.error;
+  dir.write(name + ".docx", docx.bytes);
+  names.push_back(name);
 }
 
 // Has LibreOffice turn the documents `names` (each NAME.docx in `dir`) into

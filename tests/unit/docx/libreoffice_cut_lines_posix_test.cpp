@@ -155,10 +155,7 @@ TEST(LibreOfficeTest, CutPagesKeepSixMillimetresAlongEveryCutLineAndTheirMarksWh
       p.message = "בסוף השנה נצא כולנו לטיול גדול בצפון";
     }
     ASSERT_EQ(set.valid(), "") << c.name;
-    const DocxResult docx = buildDocx(set, fileName(set));
-    ASSERT_FALSE(docx.error) << *docx.error;
-    dir.write(c.name + ".docx", docx.bytes);
-    names.push_back(c.name);
+    fixtures::writeDocx(dir, c.name, set, names);
   }
   fixtures::convertToPdf(dir, names);
   if (HasFatalFailure()) return;

@@ -60,10 +60,7 @@ TEST(LibreOfficeTest, LargePrintKeepsEachSheetOnOnePage) {
     } else {
       EXPECT_EQ(sized, 0u) << c.name;
     }
-    const DocxResult docx = buildDocx(p, fileName(p.title));
-    ASSERT_FALSE(docx.error) << *docx.error;
-    dir.write(c.name + ".docx", docx.bytes);
-    names.push_back(c.name);
+    fixtures::writeDocx(dir, c.name, p, names);
   }
   fixtures::convertToPdf(dir, names);
   if (HasFatalFailure()) return;

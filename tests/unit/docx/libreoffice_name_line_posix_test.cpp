@@ -68,10 +68,7 @@ TEST(LibreOfficeTest, TheNameLineStandsOnEveryPuzzleSheetOfEveryLayout) {
   for (const Case& c : cases) {
     const PuzzleSet set = setOf(c);
     ASSERT_EQ(set.valid(), "") << c.name;
-    const DocxResult docx = buildDocx(set, fileName(set));
-    ASSERT_FALSE(docx.error) << c.name << ": " << *docx.error;
-    dir.write(c.name + ".docx", docx.bytes);
-    names.push_back(c.name);
+    fixtures::writeDocx(dir, c.name, set, names);
   }
   fixtures::convertToPdf(dir, names);
   if (HasFatalFailure()) return;

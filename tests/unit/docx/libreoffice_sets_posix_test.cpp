@@ -41,10 +41,7 @@ PuzzleSet one(Puzzle p) {
 void convert(const TempDir& dir, const std::vector<Document>& documents) {
   std::vector<std::string> names;
   for (const Document& d : documents) {
-    const DocxResult docx = buildDocx(d.set, fileName(d.set));
-    ASSERT_FALSE(docx.error) << *docx.error;
-    dir.write(d.name + ".docx", docx.bytes);
-    names.push_back(d.name);
+    fixtures::writeDocx(dir, d.name, d.set, names);
   }
   fixtures::convertToPdf(dir, names);
 }

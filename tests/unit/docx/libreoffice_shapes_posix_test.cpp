@@ -99,10 +99,7 @@ TEST(LibreOfficeTest, ShapedBoardsLeaveCellsOutsideBlank) {
   std::vector<std::string> names;
   for (const Case& c : cases) {
     ASSERT_EQ(c.puzzle.valid(), "") << c.name;
-    const DocxResult docx = buildDocx(c.puzzle, fileName(c.puzzle.title));
-    ASSERT_FALSE(docx.error) << *docx.error;
-    dir.write(c.name + ".docx", docx.bytes);
-    names.push_back(c.name);
+    fixtures::writeDocx(dir, c.name, c.puzzle, names);
   }
   fixtures::convertToPdf(dir, names);
   if (HasFatalFailure()) return;
